@@ -1,0 +1,71 @@
+#include "toolkit/win32/control.h"
+
+#include <cmath>
+
+#include "toolkit/win32/screen.h"
+
+namespace toolkit {
+
+void Control::SetStoredRect(float leftTwips, float topTwips, float widthTwips, float heightTwips) {
+    storedLeft_ = leftTwips;
+    storedTop_ = topTwips;
+    storedWidth_ = widthTwips;
+    storedHeight_ = heightTwips;
+}
+
+void Control::Create(HWND parent) {
+    CreateWin32Window(Win32Class(), Win32Text(),
+                      WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | Win32Style(), Win32ExStyle(),
+                      Screen::PixelsX(storedLeft_), Screen::PixelsY(storedTop_),
+                      Screen::PixelsX(storedWidth_), Screen::PixelsY(storedHeight_), parent);
+    Created();
+}
+
+void Control::Move(double left, double top, double width, double height) {
+    if (!hWnd()) return;
+    MoveWindow(hWnd(), static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+               static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)), TRUE);
+}
+
+namespace {
+RECT RectInParent(HWND hwnd) {
+    RECT rect = {};
+    if (!hwnd) return rect;
+    GetWindowRect(hwnd, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+}  // namespace
+
+int Control::Left() const { return RectInParent(hWnd()).left; }
+int Control::Top() const { return RectInParent(hWnd()).top; }
+int Control::Width() const {
+    const RECT rect = RectInParent(hWnd());
+    return rect.right - rect.left;
+}
+int Control::Height() const {
+    const RECT rect = RectInParent(hWnd());
+    return rect.bottom - rect.top;
+}
+
+void Control::SetFocus() {
+    if (hWnd()) ::SetFocus(hWnd());
+}
+
+void Control::RaiseMouseDown(int16_t button, int16_t shift, float x, float y) {
+    if (OnMouseDown) OnMouseDown(button, shift, x, y);
+}
+void Control::RaiseMouseMove(int16_t button, int16_t shift, float x, float y) {
+    if (OnMouseMove) OnMouseMove(button, shift, x, y);
+}
+void Control::RaiseMouseUp(int16_t button, int16_t shift, float x, float y) {
+    if (OnMouseUp) OnMouseUp(button, shift, x, y);
+}
+void Control::RaiseClick() {
+    if (OnClick) OnClick();
+}
+void Control::RaiseKeyDown(int16_t& keyCode, int16_t shift) {
+    if (OnKeyDown) OnKeyDown(keyCode, shift);
+}
+
+}  // namespace toolkit

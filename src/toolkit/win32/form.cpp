@@ -1,0 +1,224 @@
+#include "toolkit/win32/form.h"
+
+#include <algorithm>
+
+#include "toolkit/win32/screen.h"
+
+namespace toolkit {
+
+namespace {
+std::vector<Form*>& LoadedForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+bool IsWithin(HWND window, HWND ancestor) {
+    return window && (window == ancestor || IsChild(ancestor, window));
+}
+}  // namespace
+
+Form::~Form() {
+    MarkUnloaded();
+    if (backBrush_) DeleteObject(backBrush_);
+}
+
+void Form::SetBackColor(Color color) {
+    backColor_ = color;
+    if (backBrush_) DeleteObject(backBrush_);
+    backBrush_ = nullptr;
+    if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
+}
+
+void Form::SetStoredClientSize(float widthTwips, float heightTwips) {
+    storedClientWidth_ = widthTwips;
+    storedClientHeight_ = heightTwips;
+}
+
+void Form::AddControl(Control& control, Control* container) {
+    control.container_ = container;
+    controls_.push_back(&control);
+}
+
+Form* Form::FromHandle(HWND hwnd) { return dynamic_cast<Form*>(Window::FromHandle(hwnd)); }
+
+bool Form::AnyLoaded() { return !LoadedForms().empty(); }
+
+void Form::LoadForm() {
+    if (loaded_) return;
+    loaded_ = true;
+    shownOnce_ = false;
+    LoadedForms().push_back(this);
+
+    DWORD style = WS_CLIPCHILDREN;
+    DWORD exStyle = 0;
+    switch (borderStyle_) {
+        case BorderStyle::None: style |= WS_POPUP; break;
+        case BorderStyle::FixedToolWindow:
+            style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+            exStyle |= WS_EX_TOOLWINDOW;
+            break;
+    }
+    if (!showInTaskbar_) exStyle |= WS_EX_TOOLWINDOW;
+    RECT outer = {0, 0, Screen::PixelsX(storedClientWidth_), Screen::PixelsY(storedClientHeight_)};
+    AdjustWindowRectEx(&outer, style, FALSE, exStyle);
+    // Only an overlapped window can be placed by the window system.
+    const bool systemPlaces = borderStyle_ != BorderStyle::None &&
+                              startUpPosition_ == StartUpPosition::WindowsDefault;
+    const int position = systemPlaces ? CW_USEDEFAULT : 0;
+    CreateWin32Window(nullptr, caption_.c_str(), style, exStyle, position, position,
+                      outer.right - outer.left, outer.bottom - outer.top, nullptr);
+    for (Control* control : controls_)
+        control->Create(control->container_ ? control->container_->hWnd() : hWnd());
+    Load();
+}
+
+void Form::Show() {
+    LoadForm();
+    if (!hWnd()) return;  // Load unloaded the form again
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (startUpPosition_ == StartUpPosition::CenterScreen) {
+            RECT rect;
+            GetWindowRect(hWnd(), &rect);
+            const int left = (GetSystemMetrics(SM_CXSCREEN) - (rect.right - rect.left)) / 2;
+            const int top = (GetSystemMetrics(SM_CYSCREEN) - (rect.bottom - rect.top)) / 2;
+            SetWindowPos(hWnd(), nullptr, left, top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    ShowWindow(hWnd(), SW_SHOW);
+}
+
+void Form::Hide() {
+    if (hWnd()) ShowWindow(hWnd(), SW_HIDE);
+}
+
+void Form::Unload() {
+    if (!loaded_) return;
+    HWND hwnd = hWnd();
+    MarkUnloaded();
+    if (hwnd) DestroyWindow(hwnd);
+}
+
+void Form::MarkUnloaded() {
+    loaded_ = false;
+    shownOnce_ = false;
+    auto& forms = LoadedForms();
+    forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+}
+
+void Form::Destroyed() { MarkUnloaded(); }
+
+void Form::CloseRequest() { Unload(); }
+
+float Form::Width() const {
+    RECT rect = {};
+    if (hWnd()) GetWindowRect(hWnd(), &rect);
+    return static_cast<float>(rect.right - rect.left) * Screen::TwipsPerPixelX();
+}
+
+float Form::Height() const {
+    RECT rect = {};
+    if (hWnd()) GetWindowRect(hWnd(), &rect);
+    return static_cast<float>(rect.bottom - rect.top) * Screen::TwipsPerPixelY();
+}
+
+void Form::SetWidth(float twips) {
+    if (!hWnd()) return;
+    RECT rect;
+    GetWindowRect(hWnd(), &rect);
+    SetWindowPos(hWnd(), nullptr, 0, 0, Screen::PixelsX(twips), rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Form::SetHeight(float twips) {
+    if (!hWnd()) return;
+    RECT rect;
+    GetWindowRect(hWnd(), &rect);
+    SetWindowPos(hWnd(), nullptr, 0, 0, rect.right - rect.left, Screen::PixelsY(twips),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+float Form::ScaleWidth() const {
+    RECT client = {};
+    if (hWnd()) GetClientRect(hWnd(), &client);
+    return static_cast<float>(client.right);
+}
+
+float Form::ScaleHeight() const {
+    RECT client = {};
+    if (hWnd()) GetClientRect(hWnd(), &client);
+    return static_cast<float>(client.bottom);
+}
+
+void Form::FocusFirstControl() {
+    HWND focus = GetFocus();
+    if (focus && IsChild(hWnd(), focus)) return;
+    for (Control* control : controls_) {
+        if (control->TabStop() && control->hWnd() && IsWindowEnabled(control->hWnd()) &&
+            IsWindowVisible(control->hWnd())) {
+            control->SetFocus();
+            return;
+        }
+    }
+    SetFocus(hWnd());
+}
+
+LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CLOSE:
+            CloseRequest();
+            return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) {
+                FocusFirstControl();
+                return 0;
+            }
+            break;
+    }
+    return Window::WindowProc(message, wParam, lParam);
+}
+
+void Form::DispatchQueuedMessage(MSG& message) {
+    if ((message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN) && message.hwnd) {
+        // A key for a control goes through its form's KeyDown first; a key
+        // for the form itself reaches KeyDown through the window procedure.
+        Form* form = FromHandle(GetAncestor(message.hwnd, GA_ROOT));
+        if (form && form->keyPreview_ && message.hwnd != form->hWnd() &&
+            IsWithin(message.hwnd, form->hWnd())) {
+            int16_t keyCode = static_cast<int16_t>(message.wParam);
+            form->KeyDown(keyCode, CurrentShiftState());
+            if (keyCode == 0 || !IsWindow(message.hwnd)) return;
+            message.wParam = static_cast<WPARAM>(static_cast<uint16_t>(keyCode));
+        }
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+}
+
+void Form::MouseDown(int16_t, int16_t, float, float) {}
+void Form::MouseMove(int16_t, int16_t, float, float) {}
+void Form::MouseUp(int16_t, int16_t, float, float) {}
+
+void Form::RaiseMouseDown(int16_t button, int16_t shift, float x, float y) {
+    MouseDown(button, shift, x, y);
+}
+void Form::RaiseMouseMove(int16_t button, int16_t shift, float x, float y) {
+    MouseMove(button, shift, x, y);
+}
+void Form::RaiseMouseUp(int16_t button, int16_t shift, float x, float y) {
+    MouseUp(button, shift, x, y);
+}
+void Form::RaiseClick() { Click(); }
+void Form::RaiseKeyDown(int16_t& keyCode, int16_t shift) { KeyDown(keyCode, shift); }
+void Form::RaisePaint(HDC dc) { Paint(dc); }
+
+bool Form::EraseBackground(HDC dc) {
+    if (!backBrush_) backBrush_ = CreateSolidBrush(ToRgb(backColor_));
+    RECT client;
+    GetClientRect(hWnd(), &client);
+    FillRect(dc, &client, backBrush_);
+    return true;
+}
+
+}  // namespace toolkit
