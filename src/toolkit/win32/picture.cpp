@@ -1,5 +1,6 @@
 #include "toolkit/win32/picture.h"
 
+#include "toolkit/run_time_error.h"
 #include "toolkit/win32/system_message.h"
 
 namespace toolkit {
@@ -10,7 +11,13 @@ Picture LoadPicture(const std::string& bitmapPath) {
     SetLastError(ERROR_SUCCESS);
     HANDLE image = LoadImageA(nullptr, bitmapPath.c_str(), IMAGE_BITMAP, 0, 0,
                               LR_LOADFROMFILE | LR_CREATEDIBSECTION);
-    if (!image) RaiseLastError("Load picture", bitmapPath);
+    if (!image) {
+        // The loader refuses a file it cannot read as a bitmap without saying
+        // why; the report must not read as success.
+        const DWORD error = GetLastError();
+        throw RunTimeError("Load picture", bitmapPath,
+                           SystemMessage(error != ERROR_SUCCESS ? error : ERROR_INVALID_DATA));
+    }
     return Picture(static_cast<HBITMAP>(image));
 }
 
