@@ -1,7 +1,9 @@
 #include "toolkit/win32/form.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "toolkit/win32/picture_drawing.h"
 #include "toolkit/win32/screen.h"
 
 namespace toolkit {
@@ -32,6 +34,11 @@ void Form::SetBackColor(Color color) {
 void Form::SetStoredClientSize(float widthTwips, float heightTwips) {
     storedClientWidth_ = widthTwips;
     storedClientHeight_ = heightTwips;
+}
+
+void Form::SetPicture(Picture picture) {
+    picture_ = std::move(picture);
+    if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
 }
 
 void Form::AddControl(Control& control, Control* container) {
@@ -67,6 +74,7 @@ void Form::LoadForm() {
     const int position = systemPlaces ? CW_USEDEFAULT : 0;
     CreateWin32Window(nullptr, caption_.c_str(), style, exStyle, position, position,
                       outer.right - outer.left, outer.bottom - outer.top, nullptr);
+    graphicalControls_.AttachTo(hWnd());
     for (Control* control : controls_)
         control->Create(control->container_ ? control->container_->hWnd() : hWnd());
     Load();
@@ -107,7 +115,10 @@ void Form::MarkUnloaded() {
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
 }
 
-void Form::Destroyed() { MarkUnloaded(); }
+void Form::Destroyed() {
+    graphicalControls_.AttachTo(nullptr);
+    MarkUnloaded();
+}
 
 void Form::CloseRequest() { Unload(); }
 
@@ -201,23 +212,29 @@ void Form::MouseMove(int16_t, int16_t, float, float) {}
 void Form::MouseUp(int16_t, int16_t, float, float) {}
 
 void Form::RaiseMouseDown(int16_t button, int16_t shift, float x, float y) {
-    MouseDown(button, shift, x, y);
+    if (!graphicalControls_.MouseDown(button, shift, x, y)) MouseDown(button, shift, x, y);
 }
 void Form::RaiseMouseMove(int16_t button, int16_t shift, float x, float y) {
-    MouseMove(button, shift, x, y);
+    if (!graphicalControls_.MouseMove(button, shift, x, y)) MouseMove(button, shift, x, y);
 }
 void Form::RaiseMouseUp(int16_t button, int16_t shift, float x, float y) {
-    MouseUp(button, shift, x, y);
+    if (!graphicalControls_.MouseUp(button, shift, x, y)) MouseUp(button, shift, x, y);
 }
-void Form::RaiseClick() { Click(); }
+void Form::RaiseClick() {
+    if (!graphicalControls_.Click()) Click();
+}
 void Form::RaiseKeyDown(int16_t& keyCode, int16_t shift) { KeyDown(keyCode, shift); }
-void Form::RaisePaint(HDC dc) { Paint(dc); }
+void Form::RaisePaint(HDC dc) {
+    graphicalControls_.Draw(dc);
+    Paint(dc);
+}
 
 bool Form::EraseBackground(HDC dc) {
     if (!backBrush_) backBrush_ = CreateSolidBrush(ToRgb(backColor_));
     RECT client;
     GetClientRect(hWnd(), &client);
     FillRect(dc, &client, backBrush_);
+    DrawPictureAt(dc, picture_, 0, 0);
     return true;
 }
 

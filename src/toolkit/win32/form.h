@@ -8,6 +8,8 @@
 #include "toolkit/win32/app.h"
 #include "toolkit/win32/color.h"
 #include "toolkit/win32/control.h"
+#include "toolkit/win32/graphical_control.h"
+#include "toolkit/win32/picture.h"
 #include "toolkit/win32/window.h"
 
 namespace toolkit {
@@ -39,6 +41,9 @@ public:
     // The form sees every key in its KeyDown before the control that has the focus.
     void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
     void SetStoredClientSize(float widthTwips, float heightTwips);
+    // A picture drawn at its own size from the client area's top-left, over
+    // the background colour.
+    void SetPicture(Picture picture);
 
     bool KeyPreview() const { return keyPreview_; }
     Color BackColor() const { return backColor_; }
@@ -86,6 +91,10 @@ protected:
     // Adds a control, in tab order; its window is made inside container
     // (null: the form itself), which must have been added before it.
     void AddControl(Control& control, Control* container = nullptr);
+    // Adds a windowless control (label, shape), above those added before it.
+    // The form draws it and raises its mouse events where it lies; the
+    // form's own mouse events come only from the rest of its surface.
+    void AddGraphicalControl(GraphicalControl& control) { graphicalControls_.Add(control); }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -111,6 +120,8 @@ private:
     HBRUSH backBrush_ = nullptr;
     float storedClientWidth_ = 4800, storedClientHeight_ = 3600;  // twips
     std::vector<Control*> controls_;
+    Picture picture_;
+    GraphicalControls graphicalControls_;
 
     bool loaded_ = false;
     bool shownOnce_ = false;

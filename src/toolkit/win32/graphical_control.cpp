@@ -1,0 +1,97 @@
+#include "toolkit/win32/graphical_control.h"
+
+#include "toolkit/win32/screen.h"
+
+namespace toolkit {
+
+void GraphicalControl::SetStoredRect(float leftTwips, float topTwips, float widthTwips,
+                                     float heightTwips) {
+    left_ = leftTwips;
+    top_ = topTwips;
+    width_ = widthTwips;
+    height_ = heightTwips;
+}
+
+RECT GraphicalControl::Rect() const {
+    const int left = Screen::PixelsX(left_);
+    const int top = Screen::PixelsY(top_);
+    return {left, top, left + Screen::PixelsX(width_), top + Screen::PixelsY(height_)};
+}
+
+void GraphicalControl::Redraw() {
+    if (!form_) return;
+    const RECT rect = Rect();
+    RedrawWindow(form_, &rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void GraphicalControls::AttachTo(HWND form) {
+    for (GraphicalControl* control : controls_) control->form_ = form;
+    pressed_ = released_ = clickTarget_ = nullptr;
+}
+
+void GraphicalControls::Draw(HDC dc) {
+    RECT clip;
+    const bool clipped = GetClipBox(dc, &clip) != NULLREGION;
+    for (GraphicalControl* control : controls_) {
+        const RECT rect = control->Rect();
+        RECT overlap;
+        if (!clipped || !IntersectRect(&overlap, &rect, &clip)) continue;
+        const int saved = SaveDC(dc);
+        control->Draw(dc);
+        RestoreDC(dc, saved);
+    }
+}
+
+GraphicalControl* GraphicalControls::TopmostAt(float x, float y) const {
+    const POINT point = {static_cast<LONG>(x), static_cast<LONG>(y)};
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        const RECT rect = (*it)->Rect();
+        if ((*it)->TakesMouseEvents() && PtInRect(&rect, point)) return *it;
+    }
+    return nullptr;
+}
+
+bool GraphicalControls::MouseDown(int16_t button, int16_t shift, float x, float y) {
+    GraphicalControl* control = TopmostAt(x, y);
+    if (button == 1) {
+        pressed_ = control;
+        released_ = clickTarget_ = nullptr;
+    }
+    if (!control) return false;
+    if (control->OnMouseDown) control->OnMouseDown(button, shift, x, y);
+    return true;
+}
+
+bool GraphicalControls::MouseMove(int16_t button, int16_t shift, float x, float y) {
+    // While a press on a control is held, the moves are that control's.
+    GraphicalControl* control = pressed_ ? pressed_ : TopmostAt(x, y);
+    if (!control) return false;
+    if (control->OnMouseMove) control->OnMouseMove(button, shift, x, y);
+    return true;
+}
+
+bool GraphicalControls::MouseUp(int16_t button, int16_t shift, float x, float y) {
+    GraphicalControl* control = TopmostAt(x, y);
+    if (button == 1) {
+        GraphicalControl* pressed = pressed_;
+        pressed_ = nullptr;
+        released_ = pressed;
+        clickTarget_ = pressed && pressed == control ? pressed : nullptr;
+        if (pressed) control = pressed;
+    }
+    if (!control) return false;
+    if (control->OnMouseUp) control->OnMouseUp(button, shift, x, y);
+    return true;
+}
+
+bool GraphicalControls::Click() {
+    // A press on a control released elsewhere is nobody's click, not the form's.
+    GraphicalControl* released = released_;
+    GraphicalControl* control = clickTarget_;
+    released_ = clickTarget_ = nullptr;
+    if (!released) return false;
+    if (control && control->OnClick) control->OnClick();
+    return true;
+}
+
+}  // namespace toolkit
