@@ -122,3 +122,17 @@ TEST_F(BitmapFile, PathThatCannotBeCreatedRaisesWithThePathAndTheSystemsMessage)
     EXPECT_TRUE(std::filesystem::is_directory(folderInTheWay));
     EXPECT_FALSE(Exists(inMissingFolder));
 }
+
+#ifndef _WIN32
+// A full disk: the failure surfaces at a write or at the close that flushes,
+// and either way it is raised, never taken for success.
+TEST_F(BitmapFile, AFullDiskRaises) {
+    try {
+        Write8BitBitmap("/dev/full", DistinctPalette(), 320, 200);
+        FAIL() << "nothing raised";
+    } catch (const toolkit::RunTimeError& error) {
+        EXPECT_EQ(error.Path(), "/dev/full");
+        EXPECT_FALSE(error.SystemMessage().empty());
+    }
+}
+#endif

@@ -88,3 +88,15 @@ TEST_F(FileAccess, OperationsOnANumberThatIsNotOpenRaise) {
     EXPECT_THROW(toolkit::WriteBytes(number, &byte, 1), RunTimeError);
     EXPECT_THROW(toolkit::CloseFile(number), RunTimeError);
 }
+
+#ifndef _WIN32
+// A few bytes stay in the stream's buffer until the close, which must then
+// report that they could not be written; the number is free afterwards.
+TEST_F(FileAccess, CloseRaisesWhenBufferedBytesCannotBeWritten) {
+    const int number = toolkit::FreeFile();
+    toolkit::OpenForWriting(number, "/dev/full");
+    toolkit::WriteBytes(number, "abc", 3);
+    EXPECT_THROW(toolkit::CloseFile(number), RunTimeError);
+    EXPECT_EQ(toolkit::FreeFile(), number);
+}
+#endif
