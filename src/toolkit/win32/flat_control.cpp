@@ -6,7 +6,9 @@ namespace toolkit {
 
 void FlatControl::SetCaption(const std::string& caption) {
     caption_ = caption;
-    if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
+    if (!hWnd()) return;
+    SetWindowTextA(hWnd(), caption_.c_str());
+    InvalidateRect(hWnd(), nullptr, TRUE);
 }
 
 void FlatControl::SetBackColor(Color color) {

@@ -18,6 +18,8 @@ public:
     const std::string& Caption() const { return caption_; }
 
 protected:
+    // The caption is also the window's text, where the system looks for it.
+    const char* Win32Text() const override { return caption_.c_str(); }
     bool EraseBackground(HDC dc) override;
     // Selects the font and colours for drawing the caption.
     void PrepareText(HDC dc) const;

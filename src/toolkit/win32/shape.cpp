@@ -20,8 +20,10 @@ void Shape::Draw(HDC dc) {
     SelectObject(dc, fill);
     SelectObject(dc, GetStockObject(NULL_PEN));
     SetROP2(dc, drawMode_);
-    // Without a pen the interior stops one pixel short on the right and
-    // at the bottom: widen by one so the fill covers the whole rectangle.
+    // Without a pen, Windows stops the interior one pixel short on the right
+    // and at the bottom, while other implementations do not: draw one pixel
+    // larger, clipped to the rectangle, for the same result on both.
+    IntersectClipRect(dc, rect.left, rect.top, rect.right, rect.bottom);
     RoundRect(dc, rect.left, rect.top, rect.right + 1, rect.bottom + 1, corner, corner);
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
     DeleteObject(fill);
