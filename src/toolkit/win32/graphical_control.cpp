@@ -26,6 +26,7 @@ void GraphicalControl::Redraw() {
 
 void GraphicalControls::AttachTo(HWND form) {
     for (GraphicalControl* control : controls_) control->form_ = form;
+    leftHeld_ = false;
     pressed_ = released_ = clickTarget_ = nullptr;
 }
 
@@ -54,6 +55,7 @@ GraphicalControl* GraphicalControls::TopmostAt(float x, float y) const {
 bool GraphicalControls::MouseDown(int16_t button, int16_t shift, float x, float y) {
     GraphicalControl* control = TopmostAt(x, y);
     if (button == 1) {
+        leftHeld_ = true;
         pressed_ = control;
         released_ = clickTarget_ = nullptr;
     }
@@ -63,8 +65,8 @@ bool GraphicalControls::MouseDown(int16_t button, int16_t shift, float x, float 
 }
 
 bool GraphicalControls::MouseMove(int16_t button, int16_t shift, float x, float y) {
-    // While a press on a control is held, the moves are that control's.
-    GraphicalControl* control = pressed_ ? pressed_ : TopmostAt(x, y);
+    // While a left press is held, the moves belong to what it was on.
+    GraphicalControl* control = leftHeld_ ? pressed_ : TopmostAt(x, y);
     if (!control) return false;
     if (control->OnMouseMove) control->OnMouseMove(button, shift, x, y);
     return true;
@@ -72,12 +74,14 @@ bool GraphicalControls::MouseMove(int16_t button, int16_t shift, float x, float 
 
 bool GraphicalControls::MouseUp(int16_t button, int16_t shift, float x, float y) {
     GraphicalControl* control = TopmostAt(x, y);
-    if (button == 1) {
+    if (button == 1 && leftHeld_) {
+        // The release belongs to what the press was on.
         GraphicalControl* pressed = pressed_;
+        leftHeld_ = false;
         pressed_ = nullptr;
         released_ = pressed;
         clickTarget_ = pressed && pressed == control ? pressed : nullptr;
-        if (pressed) control = pressed;
+        control = pressed;
     }
     if (!control) return false;
     if (control->OnMouseUp) control->OnMouseUp(button, shift, x, y);

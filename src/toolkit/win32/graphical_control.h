@@ -54,8 +54,9 @@ public:
     void Draw(HDC dc);
 
     // Each returns whether a control took the event; if none did, it is the
-    // form's own. A press on a control holds it until the release, and a
-    // release over the control it was pressed on is that control's click.
+    // form's own. A left press holds the mouse for what it was on, control
+    // or form, until the release; a release over the control it was pressed
+    // on is that control's click.
     bool MouseDown(int16_t button, int16_t shift, float x, float y);
     bool MouseMove(int16_t button, int16_t shift, float x, float y);
     bool MouseUp(int16_t button, int16_t shift, float x, float y);
@@ -65,7 +66,8 @@ private:
     GraphicalControl* TopmostAt(float x, float y) const;
 
     std::vector<GraphicalControl*> controls_;
-    GraphicalControl* pressed_ = nullptr;  // a left press on it awaits the release
+    bool leftHeld_ = false;                // a left press awaits its release
+    GraphicalControl* pressed_ = nullptr;  // ... on this control (null: the form)
     GraphicalControl* released_ = nullptr;     // the control that the last left press was on
     GraphicalControl* clickTarget_ = nullptr;  // ... when it was also released over it
 };

@@ -34,7 +34,7 @@ void Label::Draw(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ToRgb(foreColor_));
     DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &rect,
-              DT_CENTER | DT_TOP | DT_WORDBREAK);
+              DT_CENTER | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
 }
 
 }  // namespace toolkit
