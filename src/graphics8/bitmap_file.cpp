@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "graphics8/mod_8BitGraphics.h"
@@ -47,6 +48,12 @@ private:
 void Write8BitBitmap(const std::string& path, const Palette& palette, const int16_t& width,
                      const int16_t& height) {
     if (path.empty()) return;
+    // The callers pass the frame size; a size of no pixels or fewer has no
+    // bitmap, and must not reach the pixel count below as a huge length.
+    if (width <= 0 || height <= 0)
+        throw toolkit::RunTimeError("Write 8-bit bitmap", path,
+                                    "Invalid picture size " + std::to_string(width) + " x " +
+                                        std::to_string(height));
 
     // Sign-extended to 32 bits first: 640 x 480 is beyond the 16-bit range.
     const int32_t pixelCount = int32_t{width} * int32_t{height};

@@ -123,6 +123,17 @@ TEST_F(BitmapFile, PathThatCannotBeCreatedRaisesWithThePathAndTheSystemsMessage)
     EXPECT_FALSE(Exists(inMissingFolder));
 }
 
+TEST_F(BitmapFile, SizesWithoutPixelsRaiseBeforeAnythingIsWritten) {
+    const struct { int16_t width, height; } sizes[] = {{0, 200}, {320, 0}, {-320, 200}, {320, -200}};
+    for (const auto& size : sizes) {
+        const std::string path = PathOf("no pixels.bmp");
+        EXPECT_THROW(Write8BitBitmap(path, DistinctPalette(), size.width, size.height),
+                     toolkit::RunTimeError)
+            << size.width << " x " << size.height;
+        EXPECT_FALSE(Exists(path));
+    }
+}
+
 #ifndef _WIN32
 // A full disk: the failure surfaces at a write or at the close that flushes,
 // and either way it is raised, never taken for success.
