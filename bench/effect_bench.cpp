@@ -18,6 +18,10 @@ namespace {
 const FrameGeometry kFrame = kFrame640x480;
 const size_t kFrameBytes = static_cast<size_t>(kFrame.FrameWidth) * kFrame.FrameHeight;
 
+size_t FrameBytesOf(const FrameGeometry& frame) {
+    return static_cast<size_t>(frame.FrameWidth) * frame.FrameHeight;
+}
+
 void WaveBuffersComputed(benchmark::State& state) {
     wave_buffers::ByteArray buffer1, buffer2;
     for (auto _ : state) {
@@ -47,41 +51,46 @@ void WaveBuffersDirect(benchmark::State& state) {
 
 struct FrameInputs {
     wave_buffers::ByteArray Wave1, Wave2;
-    std::vector<uint8_t> Frame = std::vector<uint8_t>(kFrameBytes);
-    FrameInputs() {
-        wave_buffers::ComputeWaveBuffer1(kFrame, Wave1);
-        wave_buffers::ComputeWaveBuffer2(kFrame, Wave2);
+    std::vector<uint8_t> Frame;
+    explicit FrameInputs(const FrameGeometry& frame) : Frame(FrameBytesOf(frame)) {
+        wave_buffers::ComputeWaveBuffer1(frame, Wave1);
+        wave_buffers::ComputeWaveBuffer2(frame, Wave2);
     }
 };
 
-void FrameComposed(benchmark::State& state) {
-    FrameInputs inputs;
+void FrameComposed(benchmark::State& state, const FrameGeometry& frame) {
+    FrameInputs inputs(frame);
     // The windows move as in the loop, so every alignment of the rows occurs.
-    frame_loop::WindowMotion motion = frame_loop::WindowMotion::AtStart(kFrame);
+    frame_loop::WindowMotion motion = frame_loop::WindowMotion::AtStart(frame);
     for (auto _ : state) {
-        frame_loop::ComposeFrame(kFrame, motion, inputs.Wave1.data(), inputs.Wave2.data(),
+        frame_loop::ComposeFrame(frame, motion, inputs.Wave1.data(), inputs.Wave2.data(),
                                  inputs.Frame.data());
         benchmark::DoNotOptimize(inputs.Frame.data());
         benchmark::ClobberMemory();
-        motion.Advance(kFrame);
+        motion.Advance(frame);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kFrameBytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(FrameBytesOf(frame)));
 }
 
-void FrameCopied(benchmark::State& state) {
-    FrameInputs inputs;
+void FrameCopied(benchmark::State& state, const FrameGeometry& frame) {
+    FrameInputs inputs(frame);
+    const size_t bytes = FrameBytesOf(frame);
     for (auto _ : state) {
-        std::memcpy(inputs.Frame.data(), inputs.Wave1.data(), kFrameBytes);
+        std::memcpy(inputs.Frame.data(), inputs.Wave1.data(), bytes);
         benchmark::DoNotOptimize(inputs.Frame.data());
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(kFrameBytes));
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }
 
 BENCHMARK(WaveBuffersComputed)->Unit(benchmark::kMillisecond);
 BENCHMARK(WaveBuffersDirect)->Unit(benchmark::kMillisecond);
-BENCHMARK(FrameComposed)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FrameCopied)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameComposed, 640x480, kFrame640x480)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameCopied, 640x480, kFrame640x480)->Unit(benchmark::kMicrosecond);
+// The small frame's windows and frame fit a core's second-level cache, the
+// large frame's (about 1 MB) may not: the two ratios show what that costs.
+BENCHMARK_CAPTURE(FrameComposed, 320x200, kFrame320x200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameCopied, 320x200, kFrame320x200)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time per iteration for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -91,7 +100,9 @@ public:
         // With repetitions the median stands for the benchmark, else its one run.
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            const std::string& name = run.run_name.function_name;
+            const std::string name = run.run_name.args.empty()
+                                         ? run.run_name.function_name
+                                         : run.run_name.function_name + "/" + run.run_name.args;
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
                 seconds_[name] = run.GetAdjustedRealTime();
                 medians_[name] = true;
@@ -125,7 +136,10 @@ int main(int argc, char** argv) {
     // GetAdjustedRealTime is in each benchmark's own unit: compare like with like.
     reporter.PrintRatio("wave buffers / direct evaluation", "WaveBuffersComputed",
                         "WaveBuffersDirect", 0.35);
-    reporter.PrintRatio("frame composition / memcpy", "FrameComposed", "FrameCopied", 3.0);
+    reporter.PrintRatio("frame composition / memcpy, 640x480", "FrameComposed/640x480",
+                        "FrameCopied/640x480", 3.0);
+    reporter.PrintRatio("frame composition / memcpy, 320x200", "FrameComposed/320x200",
+                        "FrameCopied/320x200", 3.0);
     benchmark::Shutdown();
     return 0;
 }

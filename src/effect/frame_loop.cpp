@@ -35,11 +35,19 @@ void PrefetchRow(const uint8_t* row, int32_t count) {
 void AddBytes(const uint8_t* a, const uint8_t* b, uint8_t* out, int32_t count) {
     int32_t i = 0;
 #if defined(__SSE2__)
-    for (; i + 16 <= count; i += 16) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi8(x, y));
+    const auto add16 = [&](int32_t at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_add_epi8(x, y));
+    };
+    // A cache line at a time keeps more loads in flight.
+    for (; i + kCacheLine <= count; i += kCacheLine) {
+        add16(i);
+        add16(i + 16);
+        add16(i + 32);
+        add16(i + 48);
     }
+    for (; i + 16 <= count; i += 16) add16(i);
 #endif
     for (; i < count; ++i) out[i] = static_cast<uint8_t>(a[i] + b[i]);
 }
