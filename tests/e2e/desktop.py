@@ -229,7 +229,9 @@ def screenshot(crop=None):
 # --- input --------------------------------------------------------------
 
 def move_pointer(x, y):
-    x_run("xdotool", "mousemove", "--sync", str(x), str(y))
+    # --sync waits for the pointer to arrive, and forever when it is there already.
+    if pointer() != (x, y):
+        x_run("xdotool", "mousemove", "--sync", str(x), str(y))
 
 
 def pointer():
