@@ -183,6 +183,23 @@ def case_missing_palette(program, checks):
         expect_exit(checks, run, 1.0, "Escape")
 
 
+def case_stored_sizes(program, checks):
+    """A run setting other than 0 and 1 keeps the stored sizes: a window of
+    9,975 x 8,310 twips (665 x 554 pixels) with the picture's rectangle at
+    1,080, 840 twips measuring 2,415 x 1,455 (72, 56, 161 x 97 pixels)."""
+    with Run(program, 2) as run:
+        left, top, width, height = desktop.geometry(run.window())
+        checks.expect((width, height) == (665, 554), "window measures %dx%d" % (width, height))
+        checks.expect(desktop.screen_size() == (1024, 768), "the display was switched")
+        shot = desktop.screenshot((left, top, width, height))
+        checks.expect(shot.colours(0, 0, width, 56) == {BACKGROUND}, "the band above the picture is not background")
+        checks.expect(shot.colours(72 + 161, 0, width - 72 - 161, height) == {BACKGROUND},
+                      "the band right of the picture is not background")
+        checks.expect(not shot.colours(73, 57, 159, 95) - FRAME_COLOURS, "the picture shows stray colours")
+        desktop.key("Escape", at=(left + 5, top + 5))
+        expect_exit(checks, run, 1.0, "Escape")
+
+
 def expect_error_report(checks, run, says, path, leftovers):
     """The run-time error report shows what failed (says) on which path, and
     the effect window never shows; once dismissed, the program ends with a
@@ -231,6 +248,23 @@ def run_full_screen(program, checks, end):
         expect_exit(checks, run, 2.0, "end of the full-screen run")
         back = desktop.wait_for(lambda: desktop.screen_size() == (1024, 768), 3.0)
         checks.expect(back, "display left at %s" % (desktop.screen_size(),))
+
+
+def case_full_screen_error(program, checks):
+    """The display switches before the palette file is read: an error there
+    leaves it at the frame size, as nothing on that path switches it back."""
+    frame = frame_size(program)
+    try:
+        with Run(program, 1, palette_name=None, files={}) as run:
+            desktop.wait_for_window(name="^Ondrel$", pid=run.program.pid, timeout=90)
+            checks.expect(desktop.screen_size() == frame,
+                          "display shows %s during the error report" % (desktop.screen_size(),))
+            desktop.window_helper("close", "Ondrel")
+            status = expect_exit(checks, run, 5.0, "error report dismissed")
+            checks.expect(status not in (None, 0), "exit status %s after the error report" % status)
+            checks.expect(desktop.screen_size() == frame, "display switched back after the error")
+    finally:
+        desktop.x_run("xrandr", "-s", "1024x768", check=False)
 
 
 def case_full_screen_escape(program, checks):
