@@ -31,12 +31,14 @@ void GraphicalControls::AttachTo(HWND form) {
 }
 
 void GraphicalControls::Draw(HDC dc) {
+    // Only the controls within the area being repainted draw.
     RECT clip;
-    const bool clipped = GetClipBox(dc, &clip) != NULLREGION;
+    const int clipKind = GetClipBox(dc, &clip);
+    if (clipKind == NULLREGION) return;
     for (GraphicalControl* control : controls_) {
         const RECT rect = control->Rect();
         RECT overlap;
-        if (!clipped || !IntersectRect(&overlap, &rect, &clip)) continue;
+        if (clipKind != ERROR && !IntersectRect(&overlap, &rect, &clip)) continue;
         const int saved = SaveDC(dc);
         control->Draw(dc);
         RestoreDC(dc, saved);
