@@ -1,7 +1,8 @@
 """Drives Windows programs under Wine on the tests' X server, as a person would.
 
 The environment comes from the ctest fixtures: WINEPREFIX names the Wine
-prefix and the first word of the file ONDREL_DISPLAY_FILE is the X display.
+prefix and the first word of the file ONDREL_DISPLAY_FILE is the X display
+(without that file, DISPLAY).
 Input goes through xdotool, screenshots through ImageMagick's import, window
 geometry through xwininfo. Without a window manager, keys go to the window
 under the pointer, so key() can move the pointer there first.
@@ -20,6 +21,9 @@ WINE_RUN = os.path.join(HERE, "..", "..", "scripts", "wine-run")
 
 
 def display():
+    """The test server's display, or DISPLAY itself outside the test fixtures."""
+    if "ONDREL_DISPLAY_FILE" not in os.environ:
+        return os.environ["DISPLAY"]
     with open(os.environ["ONDREL_DISPLAY_FILE"]) as state:
         return state.read().split()[0]
 

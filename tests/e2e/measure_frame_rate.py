@@ -3,7 +3,8 @@
 
     measure_frame_rate.py PROGRAM [SECONDS]
 
-with WINEPREFIX and ONDREL_DISPLAY_FILE set as for the end-to-end tests.
+with WINEPREFIX naming a Wine prefix and the X display in DISPLAY (or in the
+file ONDREL_DISPLAY_FILE, as for the end-to-end tests).
 Two counts over the same run of PROGRAM (an effect-window test program):
 
 - frames handed to the picture: Wine's own trace of SetBitmapBits calls with
