@@ -67,6 +67,27 @@ def frame_size(program):
     return (640, 480) if program.endswith("_640.exe") else (320, 200)
 
 
+def drawn_screenshot(rect, ready, timeout=5.0):
+    """A screenshot of rect once the window has drawn itself: the window can
+    be on the screen a moment before its first paint. ready(shot) tells."""
+    shots = []
+
+    def take():
+        shots.append(desktop.screenshot(rect))
+        return ready(shots[-1])
+
+    desktop.wait_for(take, timeout, interval=0.1)
+    return shots[-1]
+
+
+def margin_drawn(shot):
+    return shot.pixel(2, 2) == BACKGROUND
+
+
+def frame_drawn(x, y):
+    return lambda shot: shot.pixel(x, y) in FRAME_COLOURS
+
+
 def check_windowed_picture(checks, window, frame):
     """Window size and place, margin, border and frame colours; returns the
     window's geometry."""
@@ -79,7 +100,8 @@ def check_windowed_picture(checks, window, frame):
                                   (screen_height - outer_height) // 2),
                   "window stands at %d,%d, not centred" % (left, top))
 
-    shot = desktop.screenshot((left, top, outer_width, outer_height))
+    shot = drawn_screenshot((left, top, outer_width, outer_height),
+                            lambda shot: margin_drawn(shot) and frame_drawn(outer_width // 2, outer_height // 2)(shot))
     bands = {
         "top": (0, 0, outer_width, MARGIN),
         "bottom": (0, outer_height - MARGIN, outer_width, MARGIN),
@@ -173,9 +195,10 @@ def case_missing_palette(program, checks):
         window = run.window()
         left, top, width, height = desktop.geometry(window)
         frame_width, frame_height = frame_size(program)
-        time.sleep(0.3)
-        shot = desktop.screenshot((left + MARGIN + 1, top + MARGIN + 1, frame_width - 2, frame_height - 2))
-        colours = shot.colours(0, 0, shot.width, shot.height)
+        # Drawn once the picture's border shows: black alone tells nothing.
+        shot = drawn_screenshot((left, top, width, height), lambda shot: margin_drawn(shot) and
+                                shot.pixel(MARGIN, MARGIN) not in (BACKGROUND, (0, 0, 0)))
+        colours = shot.colours(MARGIN + 1, MARGIN + 1, frame_width - 2, frame_height - 2)
         checks.expect(colours == {(0, 0, 0)}, "picture shows %s, not black" % sorted(colours)[:4])
         checks.expect(not desktop.find_windows(name="^Ondrel$"), "an error report appeared")
         checks.expect(run.program.running(), "the program ended")
@@ -191,7 +214,8 @@ def case_stored_sizes(program, checks):
         left, top, width, height = desktop.geometry(run.window())
         checks.expect((width, height) == (665, 554), "window measures %dx%d" % (width, height))
         checks.expect(desktop.screen_size() == (1024, 768), "the display was switched")
-        shot = desktop.screenshot((left, top, width, height))
+        shot = drawn_screenshot((left, top, width, height),
+                                lambda shot: margin_drawn(shot) and frame_drawn(100, 100)(shot))
         checks.expect(shot.colours(0, 0, width, 56) == {BACKGROUND}, "the band above the picture is not background")
         checks.expect(shot.colours(72 + 161, 0, width - 72 - 161, height) == {BACKGROUND},
                       "the band right of the picture is not background")
@@ -242,7 +266,7 @@ def run_full_screen(program, checks, end):
         checks.expect(desktop.screen_size() == frame, "display shows %s in full screen" % (desktop.screen_size(),))
         geometry = desktop.geometry(window)
         checks.expect(geometry == (0, 0) + frame, "window covers %s" % (geometry,))
-        shot = desktop.screenshot((0, 0) + frame)
+        shot = drawn_screenshot((0, 0) + frame, frame_drawn(frame[0] // 2, frame[1] // 2))
         checks.expect(BACKGROUND not in shot.colours(0, 0, frame[0], frame[1]), "the background shows")
         end(run, frame)
         expect_exit(checks, run, 2.0, "end of the full-screen run")
