@@ -5,7 +5,6 @@
 #include "settings/build_settings.h"
 #include "settings/mod_Globals.h"
 #include "settings/palette_sets.h"
-#include "toolkit/win32/picture_resource.h"
 
 FrmStartUp frmStartUp;
 
@@ -25,7 +24,7 @@ FrmStartUp::FrmStartUp() {
     SetBorderStyle(toolkit::BorderStyle::FixedToolWindow);
     SetStartUpPosition(toolkit::StartUpPosition::WindowsDefault);
     SetStoredClientSize(Twips(318), Twips(198));
-    SetPicture(toolkit::LoadPictureResource(ONDREL_RESOURCE_BACKGROUND_PICTURE));
+    SetStoredPictureResource(ONDREL_RESOURCE_BACKGROUND_PICTURE);
 
     Frame1.SetCaption("Options");
     Frame1.SetStoredRect(Twips(96), Twips(40), Twips(121), Twips(89));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/run_time_error.h"
 #include "toolkit/win32/app.h"
 #include "toolkit/win32/form.h"
 #include "toolkit/win32/picture_box.h"
@@ -178,6 +179,16 @@ TEST_F(Forms, ShowingAnUnloadedFormLoadsItAgain) {
     form.Show();
     EXPECT_EQ(form.log, (Log{"load, visible 0", "load, visible 0"}));
     EXPECT_TRUE(IsWindowVisible(form.box.hWnd()));
+}
+
+TEST_F(Forms, AStoredPictureThatCannotBeLoadedFailsTheLoadNotTheProgramsStart) {
+    // The form was constructed (as a program's forms are, before its entry
+    // point) without touching the resource; the failure comes with Show,
+    // where the toolkit reports it.
+    form.SetStoredPictureResource(4242);
+    EXPECT_THROW(form.Show(), toolkit::RunTimeError);
+    EXPECT_FALSE(form.IsLoaded());
+    EXPECT_TRUE(form.log.empty());
 }
 
 TEST(ProgramFolder, IsTheRunningProgramsFolder) {

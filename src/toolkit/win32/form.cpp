@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "toolkit/win32/picture_drawing.h"
+#include "toolkit/win32/picture_resource.h"
 #include "toolkit/win32/screen.h"
 
 namespace toolkit {
@@ -52,6 +53,7 @@ bool Form::AnyLoaded() { return !LoadedForms().empty(); }
 
 void Form::LoadForm() {
     if (loaded_) return;
+    if (storedPictureResource_ && !picture_) picture_ = LoadPictureResource(storedPictureResource_);
     loaded_ = true;
     shownOnce_ = false;
     LoadedForms().push_back(this);

@@ -44,6 +44,9 @@ public:
     // A picture drawn at its own size from the client area's top-left, over
     // the background colour.
     void SetPicture(Picture picture);
+    // The same, from a BITMAP resource of the program, loaded when the form
+    // loads (inside the toolkit's error handling, not at static start-up).
+    void SetStoredPictureResource(int resourceId) { storedPictureResource_ = resourceId; }
 
     bool KeyPreview() const { return keyPreview_; }
     Color BackColor() const { return backColor_; }
@@ -121,6 +124,7 @@ private:
     float storedClientWidth_ = 4800, storedClientHeight_ = 3600;  // twips
     std::vector<Control*> controls_;
     Picture picture_;
+    int storedPictureResource_ = 0;
     GraphicalControls graphicalControls_;
 
     bool loaded_ = false;
