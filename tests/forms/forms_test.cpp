@@ -1,5 +1,6 @@
 // The forms layer through real Win32 windows: loading and showing, sizes in
-// twips and pixels, the key preview, clicks, close requests and unloading.
+// twips and pixels, the key preview, the keyboard's moves of the focus,
+// clicks, close requests and unloading.
 // Messages are posted or sent to the windows; no input device is used.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 
 #include "toolkit/run_time_error.h"
 #include "toolkit/win32/app.h"
+#include "toolkit/win32/check_box.h"
 #include "toolkit/win32/form.h"
+#include "toolkit/win32/option_button.h"
 #include "toolkit/win32/picture_box.h"
 #include "toolkit/win32/screen.h"
 
@@ -189,6 +192,84 @@ TEST_F(Forms, AStoredPictureThatCannotBeLoadedFailsTheLoadNotTheProgramsStart) {
     EXPECT_THROW(form.Show(), toolkit::RunTimeError);
     EXPECT_FALSE(form.IsLoaded());
     EXPECT_TRUE(form.log.empty());
+}
+
+// Tab stops in this order: a check box, a group of two options on the form
+// itself, another check box.
+class TabForm : public toolkit::Form {
+public:
+    TabForm() {
+        SetBorderStyle(toolkit::BorderStyle::None);
+        SetShowInTaskbar(false);
+        int top = 0;
+        for (toolkit::FlatButton* control : {static_cast<toolkit::FlatButton*>(&first),
+                                             static_cast<toolkit::FlatButton*>(&left),
+                                             static_cast<toolkit::FlatButton*>(&right),
+                                             static_cast<toolkit::FlatButton*>(&last)}) {
+            control->SetStoredRect(0, top * toolkit::Screen::TwipsPerPixelY(),
+                                   100 * toolkit::Screen::TwipsPerPixelX(),
+                                   17 * toolkit::Screen::TwipsPerPixelY());
+            AddControl(*control);
+            top += 20;
+        }
+    }
+    ~TabForm() override { Unload(); }
+
+    toolkit::CheckBox first;
+    toolkit::OptionButton left, right;
+    toolkit::CheckBox last;
+    bool swallowTab = false;
+
+protected:
+    void KeyDown(int16_t& keyCode, int16_t) override {
+        if (swallowTab && keyCode == VK_TAB) keyCode = 0;
+    }
+};
+
+// Presses Tab (with Shift or not) at the focus and returns the new focus.
+HWND PressTab(bool shift) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+    toolkit::DoEvents();
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+    return GetFocus();
+}
+
+TEST(TabOrder, TabAndShiftTabGoRoundTheStopsWithAnOptionGroupAsOne) {
+    TabForm form;
+    form.Show();
+    toolkit::DoEvents();
+    ASSERT_EQ(GetFocus(), form.first.hWnd());
+    struct Step {
+        bool shift;
+        const toolkit::Control& focus;
+    };
+    const Step steps[] = {
+        {false, form.left},   // none selected: the first option met, which the focus selects
+        {false, form.last},   // past the rest of the group
+        {true, form.left},    // back into the group at its selected option
+        {true, form.first},
+        {true, form.last},    // round from the first stop to the last
+        {false, form.first},  // and on from the last to the first
+    };
+    for (const Step& step : steps) {
+        EXPECT_EQ(PressTab(step.shift), step.focus.hWnd());
+        EXPECT_TRUE(form.left.Value());
+        EXPECT_FALSE(form.right.Value());
+    }
+    form.right.SetValue(true);
+    EXPECT_EQ(PressTab(false), form.right.hWnd());
+
+    EnableWindow(form.last.hWnd(), FALSE);  // a disabled control is no stop
+    EXPECT_EQ(PressTab(false), form.first.hWnd());
+
+    form.SetKeyPreview(true);  // the form's KeyDown sees the key first and may stop it
+    form.swallowTab = true;
+    EXPECT_EQ(PressTab(false), form.first.hWnd());
 }
 
 TEST(ProgramFolder, IsTheRunningProgramsFolder) {

@@ -29,6 +29,7 @@ FRAME1 = (96, 40, 121, 89)
 BEGIN = (96, 136, 121, 25)
 OPTION_TOPS = {"optOrange": 16, "optIceBlue": 32, "optOndrel": 48, "chkFullscreen": 64}
 LIGHT_CYAN = (128, 255, 255)
+OPTION_BACK = (255, 128, 128)
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 
 CAPTIONS = {
@@ -285,6 +286,46 @@ def case_third_option(folder, checks):
         check_windowed_run(checks, run, "Ondrel.pal")
 
 
+def has_focus_outline(image, control):
+    """Whether the dotted focus outline shows at the left of the control's
+    caption, a column that only the outline draws on."""
+    x = FRAME1[0] + 8 + 1
+    top = FRAME1[1] + OPTION_TOPS[control]
+    return any(image.pixel(x, y) != OPTION_BACK for y in range(top + 2, top + 15))
+
+
+def case_keyboard_choice(folder, checks):
+    """The standard keyboard: the arrow keys, Tab and Space choose as the mouse
+    does, with the focus in sight; Enter and Escape do nothing."""
+    with options_window(folder) as run:
+        pointer = run.at(40, 20)  # keys go to the window under the pointer
+        checks.expect(has_focus_outline(run.shot(), "optOrange"), "no focus outline on optOrange")
+        for keys in ("Down", "Down", "Tab", "space", "space", "space", "Return", "Escape"):
+            desktop.key(keys, at=pointer)
+            time.sleep(0.2)
+        image = run.shot()
+        checks.expect(mark_pixel(image, "optOndrel") == BLACK, "Down, Down did not select optOndrel")
+        checks.expect(mark_pixel(image, "optOrange") == WHITE, "optOrange still selected")
+        checks.expect(mark_pixel(image, "chkFullscreen") == BLACK, "Space did not tick Fullscreen")
+        checks.expect(has_focus_outline(image, "chkFullscreen"), "no focus outline on Fullscreen")
+        checks.expect(not has_focus_outline(image, "optOndrel"), "a focus outline left on optOndrel")
+        checks.expect(desktop.find_windows(name=TITLE_PATTERN) == [run.window],
+                      "Enter or Escape closed the options window")
+        desktop.key("shift+Tab", at=pointer)  # back to the group, at its selected option
+        desktop.key("space", at=pointer)
+        time.sleep(0.3)
+        image = run.shot()
+        checks.expect(has_focus_outline(image, "optOndrel"), "Shift+Tab did not return to optOndrel")
+        checks.expect(mark_pixel(image, "optOndrel") == BLACK, "optOndrel no longer selected")
+        checks.expect(mark_pixel(image, "chkFullscreen") == BLACK, "Fullscreen cleared")
+        desktop.key("Tab", at=pointer)
+        desktop.key("space", at=pointer)  # windowed after all
+        time.sleep(0.3)
+        checks.expect(mark_pixel(run.shot(), "chkFullscreen") == WHITE, "Fullscreen not cleared")
+        run.begin()
+        check_windowed_run(checks, run, "Ondrel.pal")
+
+
 def case_ice_blue_full_screen(folder, checks):
     before = desktop.screen_size()
     frame = frame_size(os.path.basename(os.path.normpath(folder)))
@@ -342,6 +383,7 @@ CASES = {
     "begin_untouched": case_begin_untouched,
     "fullscreen_cleared": case_fullscreen_cleared,
     "third_option": case_third_option,
+    "keyboard_choice": case_keyboard_choice,
     "ice_blue_full_screen": case_ice_blue_full_screen,
     "close_before_begin": case_close_before_begin,
     "missing_palette": case_missing_palette,

@@ -9,7 +9,7 @@ void CheckBox::SetValue(int16_t value) {
 }
 
 void CheckBox::RaiseClick() {
-    SetValue(value_ == kChecked ? kUnchecked : kChecked);
+    SetValue(value_ == kUnchecked ? kChecked : kUnchecked);
     FlatButton::RaiseClick();
 }
 

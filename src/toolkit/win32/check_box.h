@@ -6,8 +6,8 @@
 namespace toolkit {
 
 // A check box in the flat look: the caption at the left, a plain square at
-// the right end, ticked or greyed by its value. A click toggles between not
-// ticked and ticked.
+// the right end, ticked or greyed by its value. A click (also with the Space
+// key) ticks it when it is not ticked and clears it otherwise.
 class CheckBox : public FlatButton {
 public:
     enum : int16_t { kUnchecked = 0, kChecked = 1, kGrayed = 2 };

@@ -7,12 +7,27 @@ LRESULT FlatButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_LBUTTONDOWN:
             if (GetFocus() != hWnd()) SetFocus();
             break;
-        case WM_SETFOCUS:
         case WM_KILLFOCUS:
+            spacePressed_ = false;
+            [[fallthrough]];
+        case WM_SETFOCUS:
             InvalidateRect(hWnd(), nullptr, TRUE);  // the focus outline
+            break;
+        case WM_KEYUP:
+            // Like the system's buttons, the click comes with the release.
+            if (wParam == VK_SPACE && spacePressed_) {
+                spacePressed_ = false;
+                RaiseClick();
+                return 0;
+            }
             break;
     }
     return FlatControl::WindowProc(message, wParam, lParam);
+}
+
+void FlatButton::RaiseKeyDown(int16_t& keyCode, int16_t shift) {
+    FlatControl::RaiseKeyDown(keyCode, shift);
+    if (keyCode == VK_SPACE) spacePressed_ = true;
 }
 
 void FlatButton::RaisePaint(HDC dc) {

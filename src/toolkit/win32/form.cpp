@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/win32/option_button.h"
 #include "toolkit/win32/picture_drawing.h"
 #include "toolkit/win32/picture_resource.h"
 #include "toolkit/win32/screen.h"
@@ -17,6 +18,18 @@ std::vector<Form*>& LoadedForms() {
 
 bool IsWithin(HWND window, HWND ancestor) {
     return window && (window == ancestor || IsChild(ancestor, window));
+}
+
+// Option buttons with the same container form one group; a control is not
+// in a group with itself.
+bool InSameOptionGroup(const Control* a, const Control* b) {
+    return a && b && a != b && dynamic_cast<const OptionButton*>(a) &&
+           dynamic_cast<const OptionButton*>(b) && a->Container() == b->Container();
+}
+
+bool IsSelectedOption(const Control* control) {
+    const auto* option = dynamic_cast<const OptionButton*>(control);
+    return option && option->Value();
 }
 }  // namespace
 
@@ -164,17 +177,77 @@ float Form::ScaleHeight() const {
     return static_cast<float>(client.bottom);
 }
 
+bool Form::CanTakeFocus(const Control& control) {
+    return control.TabStop() && control.hWnd() && IsWindowEnabled(control.hWnd()) &&
+           IsWindowVisible(control.hWnd());
+}
+
 void Form::FocusFirstControl() {
     HWND focus = GetFocus();
     if (focus && IsChild(hWnd(), focus)) return;
     for (Control* control : controls_) {
-        if (control->TabStop() && control->hWnd() && IsWindowEnabled(control->hWnd()) &&
-            IsWindowVisible(control->hWnd())) {
+        if (CanTakeFocus(*control)) {
             control->SetFocus();
             return;
         }
     }
     SetFocus(hWnd());
+}
+
+bool Form::NavigateByKey(HWND target, WPARAM key) {
+    const Control* focused = nullptr;
+    for (const Control* control : controls_)
+        if (control->hWnd() == target) focused = control;
+    switch (key) {
+        case VK_TAB: return TabToNextStop(focused, (CurrentShiftState() & kShiftMask) != 0);
+        case VK_UP:
+        case VK_LEFT: return focused && MoveWithinOptionGroup(*focused, true);
+        case VK_DOWN:
+        case VK_RIGHT: return focused && MoveWithinOptionGroup(*focused, false);
+    }
+    return false;
+}
+
+// An option group is one stop, entered at its selected option (at the
+// first one met when none is selected); the arrow keys move inside it.
+bool Form::TabToNextStop(const Control* focused, bool backward) {
+    std::vector<Control*> stops;
+    for (Control* control : controls_)
+        if (CanTakeFocus(*control)) stops.push_back(control);
+    if (stops.empty()) return false;  // the key is the form's own
+    const size_t count = stops.size();
+    size_t from = backward ? 0 : count - 1;  // so that the first step lands on an end
+    for (size_t i = 0; i < count; ++i)
+        if (stops[i] == focused) from = i;
+    for (size_t step = 1; step <= count; ++step) {
+        Control* candidate = stops[(from + (backward ? count - step : step)) % count];
+        if (candidate == focused) break;
+        if (InSameOptionGroup(candidate, focused)) continue;
+        const bool groupHasAnotherSelected =
+            !IsSelectedOption(candidate) &&
+            std::any_of(stops.begin(), stops.end(), [candidate](const Control* other) {
+                return InSameOptionGroup(candidate, other) && IsSelectedOption(other);
+            });
+        if (groupHasAnotherSelected) continue;
+        candidate->SetFocus();
+        break;
+    }
+    return true;
+}
+
+// The classic round: past the last option of the group comes the first.
+bool Form::MoveWithinOptionGroup(const Control& focused, bool backward) {
+    if (!dynamic_cast<const OptionButton*>(&focused)) return false;
+    std::vector<Control*> group;
+    size_t from = 0;
+    for (Control* control : controls_) {
+        if (control == &focused) from = group.size();
+        if (control == &focused || (InSameOptionGroup(control, &focused) && CanTakeFocus(*control)))
+            group.push_back(control);
+    }
+    const size_t count = group.size();
+    group[(from + (backward ? count - 1 : 1)) % count]->SetFocus();
+    return true;
 }
 
 LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -204,6 +277,9 @@ void Form::DispatchQueuedMessage(MSG& message) {
             if (keyCode == 0 || !IsWindow(message.hwnd)) return;
             message.wParam = static_cast<WPARAM>(static_cast<uint16_t>(keyCode));
         }
+        if (message.message == WM_KEYDOWN && form && IsWithin(message.hwnd, form->hWnd()) &&
+            form->NavigateByKey(message.hwnd, message.wParam))
+            return;
     }
     TranslateMessage(&message);
     DispatchMessageA(&message);

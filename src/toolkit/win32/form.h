@@ -77,7 +77,9 @@ public:
 
     // The message loops' step for one queued message: a key for a control
     // goes first to its form's KeyDown when the form previews keys (a key
-    // code set to 0 there stops it), then the message goes to its window.
+    // code set to 0 there stops it); then Tab, Shift+Tab and the arrow keys
+    // move the focus between the form's controls as in a standard dialog;
+    // any other message goes to its window.
     static void DispatchQueuedMessage(MSG& message);
 
 protected:
@@ -104,6 +106,11 @@ protected:
 private:
     void LoadForm();
     void FocusFirstControl();
+    // The keyboard's moves of the focus; each returns whether it took the key.
+    bool NavigateByKey(HWND target, WPARAM key);
+    bool TabToNextStop(const Control* focused, bool backward);
+    bool MoveWithinOptionGroup(const Control& focused, bool backward);
+    static bool CanTakeFocus(const Control& control);
     void RaiseMouseDown(int16_t button, int16_t shift, float x, float y) final;
     void RaiseMouseMove(int16_t button, int16_t shift, float x, float y) final;
     void RaiseMouseUp(int16_t button, int16_t shift, float x, float y) final;

@@ -20,6 +20,11 @@ LRESULT OptionButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return FlatButton::WindowProc(message, wParam, lParam);
 }
 
+void OptionButton::RaiseClick() {
+    SetValue(true);
+    FlatButton::RaiseClick();
+}
+
 void OptionButton::DrawMark(HDC dc, const RECT& mark) {
     Ellipse(dc, mark.left, mark.top, mark.right, mark.bottom);
     if (!value_) return;
