@@ -8,15 +8,25 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <process.h>
+#define ONDREL_PROCESS_ID _getpid
+#else
+#include <unistd.h>
+#define ONDREL_PROCESS_ID getpid
+#endif
+
 // A fresh folder per test for the files that the code under test writes,
-// removed with everything in it afterwards.
+// removed with everything in it afterwards. Its name carries the process
+// id, so test runs side by side (two clones, two builds) never share one.
 class ScratchFolder : public testing::Test {
 protected:
     void SetUp() override {
         static int serial = 0;
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::path(testing::TempDir()) /
-                  ("ondrel-" + std::string(test->name()) + "-" + std::to_string(++serial));
+                  ("ondrel-" + std::string(test->name()) + "-" +
+                   std::to_string(ONDREL_PROCESS_ID()) + "-" + std::to_string(++serial));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
     }
