@@ -56,7 +56,6 @@ FrmMain::FrmMain() {
 
     picScreen.SetStoredRect(1080, 840, 2415, 1455);
     picScreen.SetBackColor(toolkit::SystemColor(COLOR_WINDOW));
-    picScreen.SetForeColor(toolkit::SystemColor(COLOR_WINDOWTEXT));
     picScreen.SetTabStop(true);
     picScreen.OnClick = [this] { picScreen_Click(); };
     AddControl(picScreen);

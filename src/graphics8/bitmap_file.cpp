@@ -50,7 +50,9 @@ void Write8BitBitmap(const std::string& path, const Palette& palette, const int1
     if (path.empty()) return;
     // The callers pass the frame size; a size of no pixels or fewer has no
     // bitmap, and must not reach the pixel count below as a huge length.
-    if (width <= 0 || height <= 0)
+    // Rows are written without fill, which the format allows only for widths
+    // that are a multiple of 4 (both frame widths are).
+    if (width <= 0 || height <= 0 || width % 4 != 0)
         throw toolkit::RunTimeError("Write 8-bit bitmap", path,
                                     "Invalid picture size " + std::to_string(width) + " x " +
                                         std::to_string(height));

@@ -21,7 +21,9 @@ void Make8BitPicture(const std::string& palettePath, toolkit::PictureBox& pictur
                      const int16_t& width, const int16_t& height);
 
 // Writes an uncompressed 8-bit bitmap file with the palette as its colour
-// table and every pixel 0. An empty path writes nothing.
+// table and every pixel 0. An empty path writes nothing. The width must be
+// a positive multiple of 4 and the height positive; any other size raises
+// the run-time error before the file is made.
 void Write8BitBitmap(const std::string& path, const Palette& palette,
                      const int16_t& width, const int16_t& height);
 

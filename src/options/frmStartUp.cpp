@@ -53,7 +53,7 @@ FrmStartUp::FrmStartUp() {
 
     lblBegin.SetCaption("Begin");
     lblBegin.SetStoredRect(Twips(96), Twips(136), Twips(121), Twips(25));
-    toolkit::FontSpec beginFont;
+    toolkit::FontDescription beginFont;
     beginFont.Name = "MS Sans Serif";
     beginFont.SizePoints = 13.5f;
     beginFont.Weight = FW_BOLD;

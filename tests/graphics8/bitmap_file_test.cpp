@@ -123,8 +123,11 @@ TEST_F(BitmapFile, PathThatCannotBeCreatedRaisesWithThePathAndTheSystemsMessage)
     EXPECT_FALSE(Exists(inMissingFolder));
 }
 
-TEST_F(BitmapFile, SizesWithoutPixelsRaiseBeforeAnythingIsWritten) {
-    const struct { int16_t width, height; } sizes[] = {{0, 200}, {320, 0}, {-320, 200}, {320, -200}};
+// No pixels, or rows that would need a fill to 4 bytes that the file does
+// not carry.
+TEST_F(BitmapFile, SizesWithoutAWellFormedFileRaiseBeforeAnythingIsWritten) {
+    const struct { int16_t width, height; } sizes[] = {
+        {0, 200}, {320, 0}, {-320, 200}, {320, -200}, {321, 200}, {322, 200}, {323, 200}, {2, 2}};
     for (const auto& size : sizes) {
         const std::string path = PathOf("no pixels.bmp");
         EXPECT_THROW(Write8BitBitmap(path, DistinctPalette(), size.width, size.height),

@@ -184,6 +184,52 @@ def check_opening(checks, run, background):
                   "controls' captions are %s" % texts)
 
 
+def button_mask(normal, inverted, background, margin=3):
+    """The button's pixels, in and around its rectangle: those that differ
+    from the background picture in the normal or in the inverted look. A
+    pixel of the shape differs in at least one of them (the negative of a
+    colour is never the colour), and so does one of the word "Begin" inside
+    it; any other pixel shows the background in both."""
+    left, top, width, height = BEGIN
+    return {(x, y)
+            for y in range(top - margin, top + height + margin)
+            for x in range(left - margin, left + width + margin)
+            if normal.pixel(x, y) != background[y][x] or inverted.pixel(x, y) != background[y][x]}
+
+
+def row_insets(mask, box):
+    """For each row of the box, how far the mask starts in from the left and
+    ends in from the right."""
+    left, top, width, height = box
+    insets = []
+    for y in range(top, top + height):
+        xs = [x for x in range(left, left + width) if (x, y) in mask]
+        insets.append((xs[0] - left, left + width - 1 - xs[-1]) if xs else None)
+    return insets
+
+
+def check_button_shape(checks, run, background):
+    """The button covers exactly its 121 x 25 rectangle, and its four curved
+    corners are mirror images of each other."""
+    run.move(40, 20)
+    normal = run.shot()
+    run.move(150, 150)
+    inverted = run.shot()
+    run.move(40, 20)
+    mask = button_mask(normal, inverted, background)
+    xs, ys = [x for x, _ in mask], [y for _, y in mask]
+    box = (min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+    checks.expect(box == BEGIN, "the button's pixels span %s, not %s" % (box, BEGIN))
+    right, bottom = box[0] + box[2] - 1, box[1] + box[3] - 1
+    insets = row_insets(mask, box)
+    corners = "rows' insets (left, right), top: %s, bottom: %s" % (insets[:5], insets[-5:])
+    checks.expect(mask == {(box[0] + right - x, y) for x, y in mask},
+                  "the button is not left-right symmetric; " + corners)
+    checks.expect(mask == {(x, box[1] + bottom - y) for x, y in mask},
+                  "the button is not top-bottom symmetric; " + corners)
+    checks.expect(insets[0][0] > 0, "the button's corners are not curved; " + corners)
+
+
 def check_hover(checks, run, background):
     def look():
         return button_look(run.shot(), background)
@@ -252,6 +298,7 @@ def case_opens_and_highlights(folder, checks):
     background = read_background()
     with options_window(folder) as run:
         check_opening(checks, run, background)
+        check_button_shape(checks, run, background)
         check_hover(checks, run, background)
 
 

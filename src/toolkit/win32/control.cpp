@@ -58,9 +58,6 @@ void Control::RaiseMouseDown(int16_t button, int16_t shift, float x, float y) {
 void Control::RaiseMouseMove(int16_t button, int16_t shift, float x, float y) {
     if (OnMouseMove) OnMouseMove(button, shift, x, y);
 }
-void Control::RaiseMouseUp(int16_t button, int16_t shift, float x, float y) {
-    if (OnMouseUp) OnMouseUp(button, shift, x, y);
-}
 void Control::RaiseClick() {
     if (OnClick) OnClick();
 }

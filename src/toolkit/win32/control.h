@@ -19,7 +19,6 @@ public:
     std::function<void()> OnClick;
     std::function<void(int16_t button, int16_t shift, float x, float y)> OnMouseDown;
     std::function<void(int16_t button, int16_t shift, float x, float y)> OnMouseMove;
-    std::function<void(int16_t button, int16_t shift, float x, float y)> OnMouseUp;
     std::function<void(int16_t& keyCode, int16_t shift)> OnKeyDown;
 
     // Stored settings, used when the window is created.
@@ -55,7 +54,6 @@ protected:
 
     void RaiseMouseDown(int16_t button, int16_t shift, float x, float y) override;
     void RaiseMouseMove(int16_t button, int16_t shift, float x, float y) override;
-    void RaiseMouseUp(int16_t button, int16_t shift, float x, float y) override;
     void RaiseClick() override;
     void RaiseKeyDown(int16_t& keyCode, int16_t shift) override;
 

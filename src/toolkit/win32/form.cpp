@@ -287,7 +287,6 @@ void Form::DispatchQueuedMessage(MSG& message) {
 
 void Form::MouseDown(int16_t, int16_t, float, float) {}
 void Form::MouseMove(int16_t, int16_t, float, float) {}
-void Form::MouseUp(int16_t, int16_t, float, float) {}
 
 void Form::RaiseMouseDown(int16_t button, int16_t shift, float x, float y) {
     if (!graphicalControls_.MouseDown(button, shift, x, y)) MouseDown(button, shift, x, y);
@@ -296,11 +295,9 @@ void Form::RaiseMouseMove(int16_t button, int16_t shift, float x, float y) {
     if (!graphicalControls_.MouseMove(button, shift, x, y)) MouseMove(button, shift, x, y);
 }
 void Form::RaiseMouseUp(int16_t button, int16_t shift, float x, float y) {
-    if (!graphicalControls_.MouseUp(button, shift, x, y)) MouseUp(button, shift, x, y);
+    graphicalControls_.MouseUp(button, shift, x, y);
 }
-void Form::RaiseClick() {
-    if (!graphicalControls_.Click()) Click();
-}
+void Form::RaiseClick() { graphicalControls_.Click(); }
 void Form::RaiseKeyDown(int16_t& keyCode, int16_t shift) { KeyDown(keyCode, shift); }
 void Form::RaisePaint(HDC dc) {
     graphicalControls_.Draw(dc);

@@ -88,8 +88,6 @@ protected:
     virtual void KeyDown(int16_t& keyCode, int16_t shift) { (void)keyCode, (void)shift; }
     virtual void MouseDown(int16_t button, int16_t shift, float x, float y);
     virtual void MouseMove(int16_t button, int16_t shift, float x, float y);
-    virtual void MouseUp(int16_t button, int16_t shift, float x, float y);
-    virtual void Click() {}
     // Draws on the form's surface over its background (windowless content).
     virtual void Paint(HDC dc) { (void)dc; }
 

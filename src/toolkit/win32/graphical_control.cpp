@@ -27,7 +27,7 @@ void GraphicalControl::Redraw() {
 void GraphicalControls::AttachTo(HWND form) {
     for (GraphicalControl* control : controls_) control->form_ = form;
     leftHeld_ = false;
-    pressed_ = released_ = clickTarget_ = nullptr;
+    pressed_ = clickTarget_ = nullptr;
 }
 
 void GraphicalControls::Draw(HDC dc) {
@@ -54,16 +54,14 @@ GraphicalControl* GraphicalControls::TopmostAt(float x, float y) const {
     return nullptr;
 }
 
-bool GraphicalControls::MouseDown(int16_t button, int16_t shift, float x, float y) {
+bool GraphicalControls::MouseDown(int16_t button, int16_t, float x, float y) {
     GraphicalControl* control = TopmostAt(x, y);
     if (button == 1) {
         leftHeld_ = true;
         pressed_ = control;
-        released_ = clickTarget_ = nullptr;
+        clickTarget_ = nullptr;
     }
-    if (!control) return false;
-    if (control->OnMouseDown) control->OnMouseDown(button, shift, x, y);
-    return true;
+    return control != nullptr;
 }
 
 bool GraphicalControls::MouseMove(int16_t button, int16_t shift, float x, float y) {
@@ -74,30 +72,20 @@ bool GraphicalControls::MouseMove(int16_t button, int16_t shift, float x, float 
     return true;
 }
 
-bool GraphicalControls::MouseUp(int16_t button, int16_t shift, float x, float y) {
-    GraphicalControl* control = TopmostAt(x, y);
-    if (button == 1 && leftHeld_) {
-        // The release belongs to what the press was on.
-        GraphicalControl* pressed = pressed_;
-        leftHeld_ = false;
-        pressed_ = nullptr;
-        released_ = pressed;
-        clickTarget_ = pressed && pressed == control ? pressed : nullptr;
-        control = pressed;
-    }
-    if (!control) return false;
-    if (control->OnMouseUp) control->OnMouseUp(button, shift, x, y);
-    return true;
+void GraphicalControls::MouseUp(int16_t button, int16_t, float x, float y) {
+    if (button != 1 || !leftHeld_) return;
+    // The release belongs to what the press was on.
+    GraphicalControl* pressed = pressed_;
+    leftHeld_ = false;
+    pressed_ = nullptr;
+    clickTarget_ = pressed && pressed == TopmostAt(x, y) ? pressed : nullptr;
 }
 
-bool GraphicalControls::Click() {
-    // A press on a control released elsewhere is nobody's click, not the form's.
-    GraphicalControl* released = released_;
+void GraphicalControls::Click() {
+    // A press on a control released elsewhere is nobody's click.
     GraphicalControl* control = clickTarget_;
-    released_ = clickTarget_ = nullptr;
-    if (!released) return false;
+    clickTarget_ = nullptr;
     if (control && control->OnClick) control->OnClick();
-    return true;
 }
 
 }  // namespace toolkit

@@ -17,9 +17,7 @@ public:
     virtual ~GraphicalControl() = default;
 
     std::function<void()> OnClick;
-    std::function<void(int16_t button, int16_t shift, float x, float y)> OnMouseDown;
     std::function<void(int16_t button, int16_t shift, float x, float y)> OnMouseMove;
-    std::function<void(int16_t button, int16_t shift, float x, float y)> OnMouseUp;
 
     void SetStoredRect(float leftTwips, float topTwips, float widthTwips, float heightTwips);
     // The rectangle in pixels of the form's client area.
@@ -53,14 +51,14 @@ public:
     // Draws every control, bottom to top.
     void Draw(HDC dc);
 
-    // Each returns whether a control took the event; if none did, it is the
-    // form's own. A left press holds the mouse for what it was on, control
-    // or form, until the release; a release over the control it was pressed
-    // on is that control's click.
+    // MouseDown and MouseMove return whether a control took the event; if
+    // none did, it is the form's own. A left press holds the mouse for what
+    // it was on, control or form, until the release; a release over the
+    // control it was pressed on is that control's click.
     bool MouseDown(int16_t button, int16_t shift, float x, float y);
     bool MouseMove(int16_t button, int16_t shift, float x, float y);
-    bool MouseUp(int16_t button, int16_t shift, float x, float y);
-    bool Click();
+    void MouseUp(int16_t button, int16_t shift, float x, float y);
+    void Click();
 
 private:
     GraphicalControl* TopmostAt(float x, float y) const;
@@ -68,8 +66,7 @@ private:
     std::vector<GraphicalControl*> controls_;
     bool leftHeld_ = false;                // a left press awaits its release
     GraphicalControl* pressed_ = nullptr;  // ... on this control (null: the form)
-    GraphicalControl* released_ = nullptr;     // the control that the last left press was on
-    GraphicalControl* clickTarget_ = nullptr;  // ... when it was also released over it
+    GraphicalControl* clickTarget_ = nullptr;  // pressed and released over, until Click
 };
 
 }  // namespace toolkit

@@ -4,7 +4,7 @@
 
 namespace toolkit {
 
-HFONT CreateFontFromSpec(HDC dc, const FontSpec& font) {
+HFONT CreateFontFromDescription(HDC dc, const FontDescription& font) {
     // Character height in points to logical units: negative, so that the
     // size is the glyphs' own and not the cell's.
     const int tenths = static_cast<int>(font.SizePoints * 10.0f + 0.5f);
@@ -21,18 +21,18 @@ Label::~Label() {
     if (hfont_) DeleteObject(hfont_);
 }
 
-void Label::SetFont(const FontSpec& font) {
+void Label::SetFont(const FontDescription& font) {
     font_ = font;
     if (hfont_) DeleteObject(hfont_);
     hfont_ = nullptr;
 }
 
 void Label::Draw(HDC dc) {
-    if (!hfont_) hfont_ = CreateFontFromSpec(dc, font_);
+    if (!hfont_) hfont_ = CreateFontFromDescription(dc, font_);
     RECT rect = Rect();
     SelectObject(dc, hfont_);
     SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, ToRgb(foreColor_));
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     DrawTextA(dc, caption_.c_str(), static_cast<int>(caption_.size()), &rect,
               DT_CENTER | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
 }

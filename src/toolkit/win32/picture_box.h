@@ -22,9 +22,7 @@ public:
     const Picture& GetPicture() const { return picture_; }
 
     void SetBackColor(Color color) { backColor_ = color; }
-    void SetForeColor(Color color) { foreColor_ = color; }
     Color BackColor() const { return backColor_; }
-    Color ForeColor() const { return foreColor_; }
 
 protected:
     void RaisePaint(HDC dc) override;
@@ -33,7 +31,6 @@ protected:
 private:
     Picture picture_;
     Color backColor_ = SystemColor(COLOR_WINDOW);
-    Color foreColor_ = SystemColor(COLOR_WINDOWTEXT);
 };
 
 }  // namespace toolkit
