@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "direct_evaluation.h"
 #include "effect/frame_loop.h"
 #include "effect/wave_buffers.h"
 
@@ -39,11 +40,11 @@ void WaveBuffersDirect(benchmark::State& state) {
         size_t i = 0;
         for (int32_t r = 0; r < rows; ++r)
             for (int32_t c = 0; c < columns; ++c, ++i)
-                buffer1[i] = wave_buffers::WaveBuffer1Element(kFrame, r, c);
+                buffer1[i] = direct_evaluation::WaveBuffer1Element(kFrame, r, c);
         i = 0;
         for (int32_t r = 0; r < rows; ++r)
             for (int32_t c = 0; c < columns; ++c, ++i)
-                buffer2[i] = wave_buffers::WaveBuffer2Element(kFrame, r, c);
+                buffer2[i] = direct_evaluation::WaveBuffer2Element(kFrame, r, c);
         benchmark::DoNotOptimize(buffer1.data());
         benchmark::DoNotOptimize(buffer2.data());
     }

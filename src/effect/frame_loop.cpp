@@ -74,13 +74,6 @@ void WindowMotion::Advance(const FrameGeometry& frame) {
     Bounce(Offset2Y, Step2Y, frame.FrameHeight);
 }
 
-bool WindowMotion::operator==(const WindowMotion& other) const {
-    return Offset1X == other.Offset1X && Offset1Y == other.Offset1Y &&
-           Offset2X == other.Offset2X && Offset2Y == other.Offset2Y &&
-           Step1X == other.Step1X && Step1Y == other.Step1Y && Step2X == other.Step2X &&
-           Step2Y == other.Step2Y;
-}
-
 void ComposeFrame(const FrameGeometry& frame, const WindowMotion& motion,
                   const uint8_t* waveBuffer1, const uint8_t* waveBuffer2,
                   uint8_t* frameBuffer) {

@@ -18,8 +18,6 @@ struct WindowMotion {
     // One step of every offset, bouncing at the buffers' edges, in the order
     // Offset1X, Offset2X, Offset1Y, Offset2Y.
     void Advance(const FrameGeometry& frame);
-
-    bool operator==(const WindowMotion& other) const;
 };
 
 // Composes one frame: W * H bytes, each the 8-bit sum of one byte of each

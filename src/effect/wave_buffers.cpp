@@ -114,20 +114,6 @@ void FillBuffer(const FrameGeometry& frame, const WaveFormula& formula, ByteArra
     }
 }
 
-// The formula evaluated from scratch: four trigonometric calls, each step
-// carried out by itself in double precision.
-uint8_t DirectElement(const FrameGeometry& frame, const WaveFormula& formula, int32_t row,
-                      int32_t column) {
-    const double x = Coordinate(column, frame);
-    const double y = Coordinate(row, frame);
-    const double d = formula.RowDenominator(y);
-    const double p = formula.PIsSine ? std::sin(x / d) : std::cos(x / d);
-    const double e = formula.ColumnDenominator(x);
-    const double t = formula.TIsSine ? std::sin(y / e) : std::cos(y / e);
-    const double v = (p * 63) * t + 64;
-    return static_cast<uint8_t>(std::lround(v));
-}
-
 }  // namespace
 
 void ComputeWaveBuffer1(const FrameGeometry& frame, ByteArray& buffer) {
@@ -136,14 +122,6 @@ void ComputeWaveBuffer1(const FrameGeometry& frame, ByteArray& buffer) {
 
 void ComputeWaveBuffer2(const FrameGeometry& frame, ByteArray& buffer) {
     FillBuffer(frame, kBuffer2, buffer);
-}
-
-uint8_t WaveBuffer1Element(const FrameGeometry& frame, int32_t row, int32_t column) {
-    return DirectElement(frame, kBuffer1, row, column);
-}
-
-uint8_t WaveBuffer2Element(const FrameGeometry& frame, int32_t row, int32_t column) {
-    return DirectElement(frame, kBuffer2, row, column);
 }
 
 }  // namespace wave_buffers

@@ -14,9 +14,4 @@ using ByteArray = std::vector<uint8_t>;
 void ComputeWaveBuffer1(const FrameGeometry& frame, ByteArray& buffer);
 void ComputeWaveBuffer2(const FrameGeometry& frame, ByteArray& buffer);
 
-// One element evaluated straight from its formula, four trigonometric calls
-// and no reuse: the yardstick that the buffers are checked and measured against.
-uint8_t WaveBuffer1Element(const FrameGeometry& frame, int32_t row, int32_t column);
-uint8_t WaveBuffer2Element(const FrameGeometry& frame, int32_t row, int32_t column);
-
 }  // namespace wave_buffers

@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "effect/frame_loop.h"
@@ -13,6 +14,17 @@
 #include "guarded_bytes.h"
 
 using frame_loop::WindowMotion;
+
+namespace frame_loop {
+// For the tests only: the programs never compare two motions.
+bool operator==(const WindowMotion& a, const WindowMotion& b) {
+    const auto fields = [](const WindowMotion& m) {
+        return std::tie(m.Offset1X, m.Offset1Y, m.Offset2X, m.Offset2Y, m.Step1X, m.Step1Y,
+                        m.Step2X, m.Step2Y);
+    };
+    return fields(a) == fields(b);
+}
+}  // namespace frame_loop
 
 namespace {
 

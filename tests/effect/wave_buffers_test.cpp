@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "direct_evaluation.h"
 #include "effect/wave_buffers.h"
 #include "effect_test_buffers.h"
 
@@ -60,8 +61,8 @@ TEST(WaveBuffers, MatchTheReferenceElements) {
                                         << c.column);
         EXPECT_EQ(At(buffers.Buffer1, c.frame, c.row, c.column), c.buffer1);
         EXPECT_EQ(At(buffers.Buffer2, c.frame, c.row, c.column), c.buffer2);
-        EXPECT_EQ(wave_buffers::WaveBuffer1Element(c.frame, c.row, c.column), c.buffer1);
-        EXPECT_EQ(wave_buffers::WaveBuffer2Element(c.frame, c.row, c.column), c.buffer2);
+        EXPECT_EQ(direct_evaluation::WaveBuffer1Element(c.frame, c.row, c.column), c.buffer1);
+        EXPECT_EQ(direct_evaluation::WaveBuffer2Element(c.frame, c.row, c.column), c.buffer2);
     }
 }
 
@@ -105,9 +106,9 @@ TEST(WaveBuffers, EqualTheDirectEvaluationEverywhere) {
         for (int32_t r = 0; r < Rows(frame); ++r) {
             for (int32_t c = 0; c < Columns(frame); ++c) {
                 mismatches1 += At(buffers.Buffer1, frame, r, c) !=
-                               wave_buffers::WaveBuffer1Element(frame, r, c);
+                               direct_evaluation::WaveBuffer1Element(frame, r, c);
                 mismatches2 += At(buffers.Buffer2, frame, r, c) !=
-                               wave_buffers::WaveBuffer2Element(frame, r, c);
+                               direct_evaluation::WaveBuffer2Element(frame, r, c);
             }
         }
         EXPECT_EQ(mismatches1, 0) << NameOf(frame);

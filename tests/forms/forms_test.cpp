@@ -103,13 +103,18 @@ TEST_F(Forms, OuterSizeInTwipsInnerSizeInPixels) {
     form.SetHeight(toolkit::Screen::TwipsPerPixelY() * 250);
     EXPECT_FLOAT_EQ(form.ScaleWidth(), 370);
     EXPECT_FLOAT_EQ(form.ScaleHeight(), 250);
-    EXPECT_FLOAT_EQ(form.Width(), toolkit::Screen::TwipsPerPixelX() * 370);
+    RECT outer;
+    GetWindowRect(form.hWnd(), &outer);
+    EXPECT_EQ(outer.right - outer.left, 370);  // no border
 
     form.box.Move(25.0f, 25.0, 320, 200);
-    EXPECT_EQ(form.box.Left(), 25);
-    EXPECT_EQ(form.box.Top(), 25);
-    EXPECT_EQ(form.box.Width(), 320);
-    EXPECT_EQ(form.box.Height(), 200);
+    RECT box;
+    GetWindowRect(form.box.hWnd(), &box);
+    MapWindowPoints(HWND_DESKTOP, form.hWnd(), reinterpret_cast<POINT*>(&box), 2);
+    EXPECT_EQ(box.left, 25);
+    EXPECT_EQ(box.top, 25);
+    EXPECT_EQ(box.right - box.left, 320);
+    EXPECT_EQ(box.bottom - box.top, 200);
 }
 
 TEST_F(Forms, KeyPreviewShowsEveryKeyToTheFormFirst) {

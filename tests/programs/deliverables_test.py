@@ -1,6 +1,7 @@
 """Checks the laid-out deliverable folders: each holds its program and exactly
 the palette files its palette set offers, byte for byte as in assets/, and each
-program is a 32-bit GUI program that needs no DLL besides Windows' own."""
+program is a 32-bit GUI program that needs no DLL besides Windows' own and
+carries no debug sections and no symbol table."""
 
 import os
 import re
@@ -34,7 +35,8 @@ for name, palettes in PALETTES.items():
                 open(os.path.join(ASSETS, palette), "rb") as asset:
             if shipped.read() != asset.read():
                 failures.append("%s/%s differs from assets/" % (name, palette))
-    headers = subprocess.run([OBJDUMP, "-p", os.path.join(folder, name + ".exe")],
+    program = os.path.join(folder, name + ".exe")
+    headers = subprocess.run([OBJDUMP, "-p", "-h", program],
                              stdout=subprocess.PIPE, text=True, check=True).stdout
     if not re.search(r"^Subsystem\s+00000002", headers, re.M):
         failures.append("%s is not a GUI program" % name)
@@ -43,6 +45,18 @@ for name, palettes in PALETTES.items():
     dlls = {d.lower() for d in re.findall(r"DLL Name: (\S+)", headers)}
     if not dlls <= SYSTEM_DLLS:
         failures.append("%s needs %s" % (name, sorted(dlls - SYSTEM_DLLS)))
+    # Section lines: "  N .name  size vma lma offset align", flags on the next line.
+    sections = re.findall(r"^\s*\d+ (\S+)\s+[0-9a-f]{8} .*\n\s+(.*)$", headers, re.M)
+    debug = [section for section, flags in sections
+             if "DEBUGGING" in flags or section.startswith((".debug", ".stab", ".zdebug"))]
+    if not sections:
+        failures.append("%s: no section table in objdump's output" % name)
+    if debug:
+        failures.append("%s carries debug sections %s" % (name, debug))
+    symbols = subprocess.run([OBJDUMP, "-t", program],
+                             stdout=subprocess.PIPE, text=True, check=True).stdout
+    if not re.search(r"^SYMBOL TABLE:\s*\nno symbols\s*$", symbols, re.M):
+        failures.append("%s carries a symbol table" % name)
 
 for failure in failures:
     print("FAILED: " + failure)

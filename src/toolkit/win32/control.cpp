@@ -27,27 +27,6 @@ void Control::Move(double left, double top, double width, double height) {
                static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height)), TRUE);
 }
 
-namespace {
-RECT RectInParent(HWND hwnd) {
-    RECT rect = {};
-    if (!hwnd) return rect;
-    GetWindowRect(hwnd, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-}  // namespace
-
-int Control::Left() const { return RectInParent(hWnd()).left; }
-int Control::Top() const { return RectInParent(hWnd()).top; }
-int Control::Width() const {
-    const RECT rect = RectInParent(hWnd());
-    return rect.right - rect.left;
-}
-int Control::Height() const {
-    const RECT rect = RectInParent(hWnd());
-    return rect.bottom - rect.top;
-}
-
 void Control::SetFocus() {
     if (hWnd()) ::SetFocus(hWnd());
 }

@@ -30,12 +30,6 @@ public:
     // round to the nearest pixel.
     void Move(double left, double top, double width, double height);
 
-    // The control's outer rectangle in pixels of its container.
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
-
     void SetFocus();
 
     // The control that holds its window; null for one placed on the form.

@@ -137,18 +137,6 @@ void Form::Destroyed() {
 
 void Form::CloseRequest() { Unload(); }
 
-float Form::Width() const {
-    RECT rect = {};
-    if (hWnd()) GetWindowRect(hWnd(), &rect);
-    return static_cast<float>(rect.right - rect.left) * Screen::TwipsPerPixelX();
-}
-
-float Form::Height() const {
-    RECT rect = {};
-    if (hWnd()) GetWindowRect(hWnd(), &rect);
-    return static_cast<float>(rect.bottom - rect.top) * Screen::TwipsPerPixelY();
-}
-
 void Form::SetWidth(float twips) {
     if (!hWnd()) return;
     RECT rect;

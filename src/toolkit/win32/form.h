@@ -59,9 +59,7 @@ public:
     // Destroys the form's window and its controls' windows.
     void Unload();
 
-    // The outer size in twips.
-    float Width() const;
-    float Height() const;
+    // Sets the outer size in twips.
     void SetWidth(float twips);
     void SetHeight(float twips);
     // The inner (client) size in pixels.
