@@ -179,6 +179,12 @@ def active_window():
     return windows[0] if windows and windows[0] else None
 
 
+def input_focus():
+    """The X window that has the keyboard focus (keys go there), or None."""
+    output = x_run("xdotool", "getwindowfocus", "-f", check=False).strip()
+    return int(output) if output.isdigit() else None
+
+
 def stacking_order():
     """The window manager's windows from bottom to top."""
     return _root_windows("_NET_CLIENT_LIST_STACKING")

@@ -24,11 +24,15 @@ OTHER_TITLE = "Another client"
 
 
 def expect_active(checks, window, what):
-    """The window manager makes the window active (keyboard focus) when it appears."""
-    active = desktop.wait_for(lambda: desktop.active_window() == window, 10.0, interval=0.1)
-    return checks.expect(active, "%s (%s) is not active: the active window is %s, the input focus %s"
-                         % (what, window, desktop.active_window(),
-                            desktop.x_run("xdotool", "getwindowfocus", "-f", check=False).strip()))
+    """The window manager makes the window active and gives it the keyboard
+    focus when it appears. Both count: a window manager may leave a closed
+    window's id as the active one, and X reuses ids."""
+    def active():
+        return desktop.active_window() == window and desktop.input_focus() == window
+
+    return checks.expect(desktop.wait_for(active, 10.0, interval=0.1),
+                         "%s (%s) is not active: the active window is %s, the focus %s"
+                         % (what, window, desktop.active_window(), desktop.input_focus()))
 
 
 def expect_program_end(checks, run, what):
@@ -39,18 +43,10 @@ def expect_program_end(checks, run, what):
 
 def case_escape_after_begin(folder, checks):
     """Begin, then Escape with the pointer left where Begin was: the effect
-    window appears centred and active, and Escape ends the program."""
+    window is active when it appears, and Escape ends the program."""
     with options.options_window(folder) as run:
         run.begin()
-        window = options.effect_window(run)
-        expect_active(checks, window, "the effect window")
-        frame = options.frame_size(run.name)
-        left, top, width, height = desktop.geometry(window)
-        checks.expect((width, height) == (frame[0] + 50, frame[1] + 50),
-                      "the effect window measures %dx%d" % (width, height))
-        screen_width, screen_height = desktop.screen_size()
-        checks.expect((left, top) == ((screen_width - width) // 2, (screen_height - height) // 2),
-                      "the effect window stands at %d,%d, not centred" % (left, top))
+        expect_active(checks, options.effect_window(run), "the effect window")
         desktop.key("Escape")
         expect_program_end(checks, run, "Escape")
 
@@ -125,8 +121,9 @@ def case_close_beside_other_client(folder, checks):
             other.close()
 
 
-def case_no_taskbar_entry(folder, checks):
-    """Neither window asks for a taskbar entry."""
+def case_placed_off_taskbar(folder, checks):
+    """Neither window asks for a taskbar entry; the window manager leaves the
+    effect window at its size, centred."""
     with options.options_window(folder) as run:
         checks.expect("_NET_WM_STATE_SKIP_TASKBAR" in desktop.window_states(run.window),
                       "the options window has a taskbar entry: %s" % desktop.window_states(run.window))
@@ -135,7 +132,13 @@ def case_no_taskbar_entry(folder, checks):
         skips = desktop.wait_for(
             lambda: "_NET_WM_STATE_SKIP_TASKBAR" in desktop.window_states(window), 5.0)
         checks.expect(skips, "the effect window has a taskbar entry: %s" % desktop.window_states(window))
+        frame = options.frame_size(run.name)
         left, top, width, height = desktop.geometry(window)
+        checks.expect((width, height) == (frame[0] + 50, frame[1] + 50),
+                      "the effect window measures %dx%d" % (width, height))
+        screen_width, screen_height = desktop.screen_size()
+        checks.expect((left, top) == ((screen_width - width) // 2, (screen_height - height) // 2),
+                      "the effect window stands at %d,%d, not centred" % (left, top))
         desktop.click(left + width // 2, top + height // 2)
         expect_program_end(checks, run, "a click on the picture")
 
