@@ -82,8 +82,8 @@ void Form::LoadForm() {
             break;
     }
     // Ownership keeps a form off the taskbar; WS_EX_APPWINDOW puts it back.
-    // A tool window's style would keep it off too, but window managers then
-    // do not give it the focus when it appears.
+    // The tool window's style would keep it off too, but then some window
+    // managers (openbox) do not give it the focus when it appears.
     if (showInTaskbar_.value_or(borderStyle_ != BorderStyle::FixedToolWindow))
         exStyle |= WS_EX_APPWINDOW;
     RECT outer = {0, 0, Screen::PixelsX(storedClientWidth_), Screen::PixelsY(storedClientHeight_)};
