@@ -167,6 +167,35 @@ def geometry(window):
             values["Width"], values["Height"])
 
 
+def _root_windows(prop):
+    """The windows that a WINDOW property of the root window lists."""
+    output = x_run("xprop", "-root", prop, check=False)
+    return [int(value, 16) for value in re.findall(r"0x[0-9a-f]+", output.split(":", 1)[-1])]
+
+
+def active_window():
+    """The window that the window manager reports as active, or None."""
+    windows = _root_windows("_NET_ACTIVE_WINDOW")
+    return windows[0] if windows and windows[0] else None
+
+
+def input_focus():
+    """The X window that has the keyboard focus (keys go there), or None."""
+    output = x_run("xdotool", "getwindowfocus", "-f", check=False).strip()
+    return int(output) if output.isdigit() else None
+
+
+def stacking_order():
+    """The window manager's windows from bottom to top."""
+    return _root_windows("_NET_CLIENT_LIST_STACKING")
+
+
+def window_states(window):
+    """The names in the window's _NET_WM_STATE (what it asks of the window manager)."""
+    output = x_run("xprop", "-id", str(window), "_NET_WM_STATE", check=False)
+    return set(re.findall(r"_NET_WM_STATE_\w+", output.split("=", 1)[-1])) if "=" in output else set()
+
+
 def screen_size():
     """The display's size as XRandR reports it now: (width, height)."""
     match = re.search(r"current (\d+) x (\d+)", x_run("xrandr", "--current"))

@@ -1,11 +1,12 @@
-// The forms layer through real Win32 windows: loading and showing, sizes in
-// twips and pixels, the key preview, the keyboard's moves of the focus,
+// The forms layer through real Win32 windows: loading and showing, ownership
+// and the taskbar, sizes in twips and pixels, the key preview, the keyboard's moves of the focus,
 // clicks, close requests and unloading.
 // Messages are posted or sent to the windows; no input device is used.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,46 @@ TEST_F(Forms, ShowLoadsOnceHiddenThenShowsCentred) {
     EXPECT_EQ(rect.bottom - rect.top, 100);
     EXPECT_EQ(rect.left, (GetSystemMetrics(SM_CXSCREEN) - 200) / 2);
     EXPECT_EQ(rect.top, (GetSystemMetrics(SM_CYSCREEN) - 100) / 2);
-    EXPECT_TRUE(GetWindowLongA(form.hWnd(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);  // no taskbar button
     EXPECT_EQ(GetWindowLongA(form.hWnd(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+}
+
+// A form of the stored settings alone.
+class PlainForm : public toolkit::Form {
+public:
+    ~PlainForm() override { Unload(); }
+};
+
+TEST(FormOwnership, OneHiddenApplicationWindowOwnsEveryFormAndTheTaskbarSettingAddsAppWindow) {
+    struct Case {
+        toolkit::BorderStyle border;
+        std::optional<bool> showInTaskbar;  // none: the toolkit's default
+        LONG exStyle;                       // of WS_EX_TOOLWINDOW and WS_EX_APPWINDOW
+    };
+    using toolkit::BorderStyle;
+    const Case cases[] = {
+        {BorderStyle::None, false, 0},
+        {BorderStyle::None, true, WS_EX_APPWINDOW},
+        {BorderStyle::None, std::nullopt, WS_EX_APPWINDOW},
+        {BorderStyle::FixedToolWindow, std::nullopt, WS_EX_TOOLWINDOW},
+        {BorderStyle::FixedToolWindow, true, WS_EX_TOOLWINDOW | WS_EX_APPWINDOW},
+    };
+    HWND firstOwner = nullptr;
+    for (const Case& c : cases) {
+        PlainForm form;
+        form.SetBorderStyle(c.border);
+        if (c.showInTaskbar) form.SetShowInTaskbar(*c.showInTaskbar);
+        form.Show();
+        SCOPED_TRACE(testing::Message() << "border " << static_cast<int>(c.border) << ", taskbar "
+                                        << (c.showInTaskbar ? int(*c.showInTaskbar) : -1));
+        EXPECT_EQ(GetWindowLongA(form.hWnd(), GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_APPWINDOW),
+                  c.exStyle);
+        const HWND owner = GetWindow(form.hWnd(), GW_OWNER);
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(GetAncestor(owner, GA_PARENT), GetDesktopWindow());  // a top-level window
+        EXPECT_FALSE(IsWindowVisible(owner));
+        if (!firstOwner) firstOwner = owner;
+        EXPECT_EQ(owner, firstOwner);
+    }
 }
 
 TEST_F(Forms, OuterSizeInTwipsInnerSizeInPixels) {

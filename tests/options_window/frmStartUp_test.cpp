@@ -78,6 +78,7 @@ TEST_F(OptionsWindow, HasAFixedToolWindowBorderWithOnlyAClosingButton) {
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
     EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
+    EXPECT_FALSE(exStyle & WS_EX_APPWINDOW);  // no taskbar button of its own
     RECT client;
     GetClientRect(form, &client);
     EXPECT_EQ(client.right, 318);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/win32/application_window.h"
 #include "toolkit/win32/option_button.h"
 #include "toolkit/win32/picture_drawing.h"
 #include "toolkit/win32/picture_resource.h"
@@ -80,7 +81,11 @@ void Form::LoadForm() {
             exStyle |= WS_EX_TOOLWINDOW;
             break;
     }
-    if (!showInTaskbar_) exStyle |= WS_EX_TOOLWINDOW;
+    // Ownership keeps a form off the taskbar; WS_EX_APPWINDOW puts it back.
+    // The tool window's style would keep it off too, but then some window
+    // managers (openbox) do not give it the focus when it appears.
+    if (showInTaskbar_.value_or(borderStyle_ != BorderStyle::FixedToolWindow))
+        exStyle |= WS_EX_APPWINDOW;
     RECT outer = {0, 0, Screen::PixelsX(storedClientWidth_), Screen::PixelsY(storedClientHeight_)};
     AdjustWindowRectEx(&outer, style, FALSE, exStyle);
     // Only an overlapped window can be placed by the window system.
@@ -88,7 +93,7 @@ void Form::LoadForm() {
                               startUpPosition_ == StartUpPosition::WindowsDefault;
     const int position = systemPlaces ? CW_USEDEFAULT : 0;
     CreateWin32Window(nullptr, caption_.c_str(), style, exStyle, position, position,
-                      outer.right - outer.left, outer.bottom - outer.top, nullptr);
+                      outer.right - outer.left, outer.bottom - outer.top, ApplicationWindow());
     graphicalControls_.AttachTo(hWnd());
     for (Control* control : controls_)
         control->Create(control->container_ ? control->container_->hWnd() : hWnd());

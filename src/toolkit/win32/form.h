@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     void SetCaption(const std::string& caption) { caption_ = caption; }
     void SetBorderStyle(BorderStyle style) { borderStyle_ = style; }
     void SetStartUpPosition(StartUpPosition position) { startUpPosition_ = position; }
+    // Whether the form has a taskbar button. Unless set, a form with the
+    // tool-window border has none and any other form has one.
     void SetShowInTaskbar(bool show) { showInTaskbar_ = show; }
     void SetBackColor(Color color);
     // The form sees every key in its KeyDown before the control that has the focus.
@@ -120,7 +123,7 @@ private:
     std::string caption_;
     BorderStyle borderStyle_ = BorderStyle::None;
     StartUpPosition startUpPosition_ = StartUpPosition::WindowsDefault;
-    bool showInTaskbar_ = true;
+    std::optional<bool> showInTaskbar_;
     bool keyPreview_ = false;
     Color backColor_ = SystemColor(COLOR_BTNFACE);
     HBRUSH backBrush_ = nullptr;
