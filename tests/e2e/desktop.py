@@ -13,6 +13,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -325,6 +326,18 @@ class Checks:
         if self.failures:
             raise SystemExit("%d check(s) failed" % len(self.failures))
         print("all checks passed", flush=True)
+
+
+def run_case_from_command_line(namespace):
+    """The command line of a test script, CASE PATH: runs the function
+    case_<CASE> of the script's namespace with the absolute PATH and a Checks,
+    and ends with their verdict."""
+    cases = {name[len("case_"):]: function for name, function in namespace.items()
+             if name.startswith("case_")}
+    case, path = sys.argv[1], os.path.abspath(sys.argv[2])
+    checks = Checks()
+    cases[case](path, checks)
+    checks.finish()
 
 
 # --- the Windows-side helper ------------------------------------------------

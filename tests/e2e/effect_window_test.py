@@ -11,7 +11,6 @@ colours tell the palette indices apart: index i shows (i, 255 - i, 7i mod 256).
 """
 
 import os
-import sys
 import time
 
 import desktop
@@ -307,16 +306,5 @@ def case_full_screen_close(program, checks):
     run_full_screen(program, checks, close)
 
 
-CASES = {name[len("case_"):]: function for name, function in globals().items()
-         if name.startswith("case_")}
-
-
-def main():
-    case, program = sys.argv[1], os.path.abspath(sys.argv[2])
-    checks = desktop.Checks()
-    CASES[case](program, checks)
-    checks.finish()
-
-
 if __name__ == "__main__":
-    main()
+    desktop.run_case_from_command_line(globals())

@@ -159,16 +159,5 @@ def case_margin_drag(program, checks):
         expect_program_end(checks, run, "Escape after the drag")
 
 
-CASES = {name[len("case_"):]: function for name, function in globals().items()
-         if name.startswith("case_")}
-
-
-def main():
-    case, path = sys.argv[1], os.path.abspath(sys.argv[2])
-    checks = desktop.Checks()
-    CASES[case](path, checks)
-    checks.finish()
-
-
 if __name__ == "__main__":
-    main()
+    desktop.run_case_from_command_line(globals())
